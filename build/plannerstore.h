@@ -1,0 +1,175 @@
+#pragma once
+
+#include "build/build.h"
+#include "build/levelstep.h"
+#include "build/selectoption.h"
+#include "catalogue/archetype.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/property.h"
+
+#include <QCoroTask>
+
+namespace zarno {
+
+class DataSource;
+class NotificationService;
+
+/**
+ * @brief The one application state store ("zarno"): catalogue lists, the character's selections, the
+ * build, load flags and the notification channel.
+ *
+ * A facade: views see its fields and actions by their own names; the rules live in the components of
+ * catalogue/ and build/ it forwards to.
+ */
+class PlannerStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString id READ id CONSTANT FINAL)
+    Q_PROPERTY(zarno::NotificationService *notifications READ notifications CONSTANT FINAL)
+    /// Shown by the details card; no action changes it.
+    Q_PROPERTY(int counter READ counter CONSTANT FINAL)
+    /// When true, notify() also writes each notification to the debug console.
+    ZARNO_PROPERTY(bool, showDebugConsoleErrors, setShowDebugConsoleErrors, true);
+    /// The power under the pointer in a powerset card.
+    ZARNO_PROPERTY(zarno::Power *, uiSelectedPower, setUiSelectedPower, blankPower());
+    /// Load mode: 1 waits for every read, 0 starts reads without waiting, anything else leaves them for later.
+    ZARNO_PROPERTY(int, fetchLoadType, setFetchLoadType, -1);
+    /// True while a load sequence runs.
+    ZARNO_PROPERTY(bool, isFetching, setIsFetching, false);
+    ZARNO_PROPERTY(zarno::SelectOption *, exportFileTypeModel, setExportFileTypeModel, nullptr);
+    ZARNO_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, primaryModel, setPrimaryModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, secondaryModel, setSecondaryModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, epicModel, setEpicModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool1Model, setPool1Model, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool2Model, setPool2Model, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool3Model, setPool3Model, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool4Model, setPool4Model, nullptr);
+    ZARNO_PROPERTY(zarno::SelectOption *, originModel, setOriginModel, nullptr);
+    ZARNO_PROPERTY(zarno::SelectOption *, alignmentModel, setAlignmentModel, nullptr);
+    Q_PROPERTY(zarno::BuildSlotEntry *uiSelectedBuildSlot READ uiSelectedBuildSlot NOTIFY uiSelectedBuildSlotChanged FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *fileTypeOptions READ fileTypeOptions CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *originOptions READ originOptions CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *alignmentOptions READ alignmentOptions CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *buildSlots READ buildSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *enhancementSlots READ enhancementSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *inherentSlots READ inherentSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *genericBoosts READ genericBoosts CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *boostGroups READ boostGroups CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *archetypes READ archetypes CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *pools READ pools CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *inherents READ inherents CONSTANT FINAL)
+
+public:
+    /// The placeholder picture of every selection model that holds no choice yet.
+    static constexpr auto placeholderIcon = u"img:/icon/other/1332516744.svg";
+
+    explicit PlannerStore(DataSource &source, QObject *parent = nullptr);
+    ~PlannerStore() override;
+
+    [[nodiscard]] QString id() const;
+    [[nodiscard]] int counter() const
+    {
+        return 0;
+    }
+    [[nodiscard]] NotificationService *notifications() const
+    {
+        return m_notifications;
+    }
+    [[nodiscard]] DataSource &dataSource() const
+    {
+        return m_dataSource;
+    }
+    [[nodiscard]] Catalogue &catalogue()
+    {
+        return m_catalogue;
+    }
+    [[nodiscard]] Build &build()
+    {
+        return m_build;
+    }
+
+    [[nodiscard]] BuildSlotEntry *uiSelectedBuildSlot() const
+    {
+        return m_build.uiSelectedBuildSlot();
+    }
+    [[nodiscard]] RecordList<SelectOption> *fileTypeOptions()
+    {
+        return &m_fileTypeOptions;
+    }
+    [[nodiscard]] RecordList<SelectOption> *originOptions()
+    {
+        return &m_originOptions;
+    }
+    [[nodiscard]] RecordList<SelectOption> *alignmentOptions()
+    {
+        return &m_alignmentOptions;
+    }
+    [[nodiscard]] RecordList<BuildSlotEntry> *buildSlots()
+    {
+        return &m_build.buildSlots;
+    }
+    [[nodiscard]] RecordList<EnhancementSlot> *enhancementSlots()
+    {
+        return &m_build.enhancementSlots;
+    }
+    [[nodiscard]] RecordList<BuildSlotEntry> *inherentSlots()
+    {
+        return &m_build.inherentSlots;
+    }
+    [[nodiscard]] RecordList<Boost> *genericBoosts()
+    {
+        return &m_catalogue.genericBoosts;
+    }
+    [[nodiscard]] RecordList<BoostGroup> *boostGroups()
+    {
+        return &m_catalogue.boostGroups;
+    }
+    [[nodiscard]] RecordList<Archetype> *archetypes()
+    {
+        return &m_catalogue.archetypes;
+    }
+    [[nodiscard]] RecordList<Powerset> *pools()
+    {
+        return &m_catalogue.pools;
+    }
+    [[nodiscard]] RecordList<Powerset> *inherents()
+    {
+        return &m_catalogue.inherents;
+    }
+
+    /// Raises a notification at the bottom right and mirrors it to the debug console when enabled.
+    Q_INVOKABLE void notify(const QString &type, const QString &message);
+
+    Q_INVOKABLE [[nodiscard]] QString toWordUpperCase(const QString &text, const QString &separator, const QString &joiner) const;
+    Q_INVOKABLE [[nodiscard]] QString toValueUpperCase(const QString &value) const;
+    /// The origin option labelled exactly @p label, or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::SelectOption *getOrigin(const QString &label) const;
+    /// The alignment option labelled exactly @p label, or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::SelectOption *getAlignment(const QString &label) const;
+    /// The first archetype whose value occurs in the lower-cased @p name ("Class_Blaster"), or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::Archetype *getArchetype(const QString &name) const;
+    /// The power named @p name among the selected powersets and the inherent powersets, or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::Power *getPowerFromSelectedModels(const QString &name) const;
+
+    /// Reads the leveling table and lays out the empty build (started by the build card).
+    Q_INVOKABLE void fetchBuildLevels();
+    [[nodiscard]] QCoro::Task<> fetchBuildLevelsTask();
+    void buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents);
+
+Q_SIGNALS:
+    void uiSelectedBuildSlotChanged();
+
+private:
+    static SelectOption *findByLabel(const RecordList<SelectOption> &options, const QString &label);
+
+    DataSource &m_dataSource;
+    NotificationService *m_notifications;
+    Catalogue m_catalogue;
+    Build m_build;
+    RecordList<SelectOption> m_fileTypeOptions{this};
+    RecordList<SelectOption> m_originOptions{this};
+    RecordList<SelectOption> m_alignmentOptions{this};
+};
+
+} // namespace zarno

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "catalogue/archetype.h"
+#include "catalogue/boost.h"
+#include "catalogue/boostgroup.h"
+#include "catalogue/objectlistmodel.h"
+#include "catalogue/powerset.h"
+
+namespace zarno {
+
+/**
+ * @brief The in-memory catalogue: the lists the loaders fill.
+ *
+ * Records are parented to the catalogue (or to the record that holds them) and live as long as it
+ * does; emptying a list before a reload drops the records from the list only, so that selections and
+ * build positions that still refer to them stay valid.
+ */
+class Catalogue : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    RecordList<Archetype> archetypes{this};
+    RecordList<Powerset> pools{this};
+    RecordList<Powerset> inherents{this};
+    RecordList<Boost> genericBoosts{this};
+    RecordList<BoostGroup> boostGroups{this};
+};
+
+} // namespace zarno

@@ -1,0 +1,5 @@
+#include "catalogue/logging.h"
+
+namespace zarno {
+Q_LOGGING_CATEGORY(catalogueLog, "zarno.catalogue", QtDebugMsg)
+}

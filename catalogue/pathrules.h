@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+/// Absolute paths of the data set, built the way every loader builds them.
+namespace zarno::paths {
+
+inline constexpr auto archetypeList = u"/json/homecoming/archetypes/index.json";
+inline constexpr auto epicCategoryIndex = u"/json/homecoming/powers/epic/index.json";
+inline constexpr auto poolCategoryIndex = u"/json/homecoming/powers/pool/index.json";
+inline constexpr auto inherentCategoryIndex = u"/json/homecoming/powers/inherent/index.json";
+inline constexpr auto boostsetGroups = u"/json/homecoming/boostset_groups.json";
+inline constexpr auto boostTable = u"/json/zarnoplanner/boosts.json";
+inline constexpr auto levelingTable = u"/json/zarnoplanner/leveling.json";
+
+/// The archetype file; the value is used as is (it is lower-case already).
+[[nodiscard]] QString archetypeFile(const QString &archetypeValue);
+/// A category index; the category names of archetype files carry capitals ("Blaster_RANGED").
+[[nodiscard]] QString categoryIndex(const QString &category);
+[[nodiscard]] QString powersetIndex(const QString &powersetFolder, const QString &powerFolder);
+/// A power file: "." becomes "/" and ":" becomes "_", lower-cased.
+[[nodiscard]] QString powerFile(const QString &powerValue);
+/// A set file; set names are lower-case and used unchanged.
+[[nodiscard]] QString boostSetFile(const QString &setValue);
+
+} // namespace zarno::paths

@@ -1,0 +1,17 @@
+option(ZARNO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(ZARNO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(ZARNO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Settings for every target of our own (not for generated or third-party code).
+function(zarno_target_settings target)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_KEYWORDS QT_NO_FOREACH)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(ZARNO_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()

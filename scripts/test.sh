@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite: a plain build, then the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer. With CI=true warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror
+cmake --build build-test -j "$jobs"
+ctest --test-dir build-test -LE benchmark --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan -LE benchmark --output-on-failure -j "$jobs"

@@ -1,0 +1,81 @@
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+#include "catalogue/pathrules.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zarno;
+
+namespace {
+
+const Bundle &carriedPack()
+{
+    static const std::unique_ptr<Bundle> bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
+    return *bundle;
+}
+
+// Runs one read to completion; an empty optional when the read failed.
+std::optional<QJsonDocument> readOnce(const QString &path)
+{
+    DataSource source(carriedPack());
+    return QCoro::waitFor([&]() -> QCoro::Task<std::optional<QJsonDocument>> {
+        try {
+            const QJsonDocument document = co_await source.get(path);
+            co_return document;
+        } catch (const DataSourceError &) {
+            co_return std::nullopt;
+        }
+    }());
+}
+
+} // namespace
+
+TEST(DataSource, ReadsADocumentOfTheDataSet)
+{
+    ASSERT_TRUE(carriedPack().isValid());
+    const std::optional<QJsonDocument> archetypes = readOnce(QString(paths::archetypeList));
+    ASSERT_TRUE(archetypes);
+    EXPECT_EQ(archetypes->object().value(u"player_archetypes").toArray().size(), 15);
+}
+
+TEST(DataSource, FailsWhereNoJsonDocumentAnswers)
+{
+    struct Case {
+        const char *name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"no such file", u"/json/homecoming/nope.json"_s},
+        {"empty category name", paths::categoryIndex({})},
+        {"letter case counts", u"/json/homecoming/Index.json"_s},
+        {"the start page is no JSON", u"/index.html"_s},
+        {"the root answers the start page", u"/"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(readOnce(c.path));
+    }
+}
+
+TEST(DataSource, CompletesLaterOnTheAwaitingThread)
+{
+    DataSource source(carriedPack());
+    bool completed = false;
+    QThread *resumedOn = nullptr;
+    auto task = [&]() -> QCoro::Task<> {
+        const QString path = QString(paths::levelingTable);
+        const QJsonDocument document = co_await source.get(path);
+        resumedOn = QThread::currentThread();
+        completed = !document.isNull();
+    }();
+    EXPECT_FALSE(completed) << "a read never completes before its caller goes on";
+    QCoro::waitFor(task);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(resumedOn, QThread::currentThread());
+    EXPECT_EQ(source.readCount(), 1);
+}
