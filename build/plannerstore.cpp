@@ -130,12 +130,7 @@ SelectOption *PlannerStore::getAlignment(const QString &label) const
 
 Archetype *PlannerStore::getArchetype(const QString &name) const
 {
-    const QString lowered = name.toLower();
-    for (Archetype *archetype : m_catalogue.archetypes) {
-        if (lowered.contains(archetype->value()))
-            return archetype;
-    }
-    return nullptr;
+    return m_catalogue.getArchetype(name);
 }
 
 Power *PlannerStore::getPowerFromSelectedModels(const QString &name) const

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonDocument>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <QThreadPool>
 
+#include <memory>
 #include <stdexcept>
 
 namespace zarno {
 
 class Bundle;
+class DataSource;
+struct PendingRead;
 
 /** @brief A read of the data set that failed: no such file, or not a JSON document. */
 class DataSourceError : public std::runtime_error
@@ -27,11 +34,40 @@ private:
 };
 
 /**
+ * @brief Reads started ahead of the get() calls that will take them.
+ *
+ * Dropping it cancels the reads that no get() has taken (a loader that failed half-way leaves no
+ * work behind). Move-only; keep it alive while the reads it announced are being awaited.
+ */
+class Prefetch
+{
+public:
+    Prefetch() = default;
+    Prefetch(Prefetch &&other) noexcept;
+    Prefetch &operator=(Prefetch &&other) noexcept;
+    Prefetch(const Prefetch &) = delete;
+    Prefetch &operator=(const Prefetch &) = delete;
+    ~Prefetch();
+
+private:
+    friend class DataSource;
+    void release();
+
+    QPointer<DataSource> m_source;
+    QList<std::shared_ptr<PendingRead>> m_reads;
+};
+
+/**
  * @brief The one read of the data set.
  *
- * get() decompresses and parses on a worker thread and completes later on the thread that awaits it
- * (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a
- * missing file yields the start page, which is no JSON and fails.
+ * get() decompresses and parses on one worker thread and completes on the thread that awaits it (the
+ * GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
+ * file yields the start page, which is no JSON and fails.
+ *
+ * A loader that knows which files it will await next announces them with prefetch(): the worker then
+ * runs ahead while the GUI thread applies earlier results, and the reads are still awaited, and their
+ * results applied, in the loader's order. A prefetched read that is ready completes its get() at once,
+ * unless the GUI thread has been busy for a few milliseconds: then the event loop gets its turn first.
  */
 class DataSource : public QObject
 {
@@ -41,10 +77,20 @@ public:
     explicit DataSource(const Bundle &bundle, QObject *parent = nullptr);
     ~DataSource() override;
 
-    /// The parsed document at @p path; throws DataSourceError when there is none.
-    [[nodiscard]] QCoro::Task<QJsonDocument> get(QString path);
+    /**
+     * The parsed document at @p path; throws DataSourceError when there is none. With @p members, only
+     * those members of the top-level object are kept (the others are validated but not built), and a
+     * document that is no object fails.
+     */
+    [[nodiscard]] QCoro::Task<QJsonDocument> get(QString path, QStringList members = {});
 
-    /// Reads made so far, failed ones included.
+    /**
+     * Starts reading @p paths in order, so that later get() calls with the same path and members find
+     * their reads under way. A path already announced is not read twice.
+     */
+    [[nodiscard]] Prefetch prefetch(const QStringList &paths, const QStringList &members = {});
+
+    /// Reads made so far through get(), failed ones included.
     [[nodiscard]] int readCount() const
     {
         return m_readCount;
@@ -55,9 +101,24 @@ public:
         return m_bundle;
     }
 
+Q_SIGNALS:
+    /// Emitted by every get(), in call order.
+    void readRequested(const QString &path, const QStringList &members);
+
 private:
+    friend class Prefetch;
+    class ReadAwaiter;
+
+    std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members, int priority);
+    std::shared_ptr<PendingRead> takeAnnounced(const QString &path, const QStringList &members);
+    void dropUntaken(const QList<std::shared_ptr<PendingRead>> &reads);
+    void resumeWaiter(const std::shared_ptr<PendingRead> &read);
+    [[nodiscard]] bool withinTimeSlice() const;
+
     const Bundle &m_bundle;
     QThreadPool m_workers;
+    QHash<QString, std::shared_ptr<PendingRead>> m_announced;
+    QElapsedTimer m_timeSlice;
     int m_readCount = 0;
 };
 
