@@ -2,8 +2,10 @@
 
 #include "build/buildskeleton.h"
 #include "build/casing.h"
+#include "build/loadsequence.h"
 #include "build/logging.h"
 #include "build/notificationservice.h"
+#include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,6 +73,11 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     m_alignmentModel = new SelectOption(u"Select Alignment"_s, {}, placeholder, this);
 
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
+
+    m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
+        return m_fetchLoadType;
+    });
+    m_loadSequence = std::make_unique<LoadSequence>(*this, *m_catalogueLoader);
 }
 
 PlannerStore::~PlannerStore() = default;
