@@ -73,7 +73,7 @@ Prefetch CatalogueLoader::announcePowersetIndexes(const QList<Powerset *> &power
 QCoro::Task<> CatalogueLoader::fetchArchetypes()
 {
     m_catalogue.archetypes.clear();
-    const QString listPath = QString(paths::archetypeList);
+    const QString listPath = QStringView(paths::archetypeList).toString();
     const QJsonDocument list = co_await m_source.get(listPath);
     QList<Archetype *> archetypes;
     for (const QJsonValue name : list.object().value(u"player_archetypes").toArray()) {
@@ -145,7 +145,7 @@ QCoro::Task<> CatalogueLoader::fetchPowersets(int mode)
 
 QCoro::Task<> CatalogueLoader::fetchEpics()
 {
-    const QString path = QString(paths::epicCategoryIndex);
+    const QString path = QStringView(paths::epicCategoryIndex).toString();
     const QJsonDocument index = co_await m_source.get(path);
     const QList<Powerset *> epics = makePowersets(index.object(), PowersetType::EPIC, &m_catalogue);
     {
@@ -177,12 +177,12 @@ void CatalogueLoader::assignEpic(Powerset *epic) const
 
 QCoro::Task<> CatalogueLoader::fetchPools()
 {
-    co_await fetchCategoryList(&m_catalogue.pools, QString(paths::poolCategoryIndex), PowersetType::POOL);
+    co_await fetchCategoryList(&m_catalogue.pools, QStringView(paths::poolCategoryIndex).toString(), PowersetType::POOL);
 }
 
 QCoro::Task<> CatalogueLoader::fetchInherents()
 {
-    co_await fetchCategoryList(&m_catalogue.inherents, QString(paths::inherentCategoryIndex), PowersetType::INHERIT);
+    co_await fetchCategoryList(&m_catalogue.inherents, QStringView(paths::inherentCategoryIndex).toString(), PowersetType::INHERIT);
 }
 
 QCoro::Task<> CatalogueLoader::fetchCategoryList(RecordList<Powerset> *list, QString categoryIndex, PowersetType type)

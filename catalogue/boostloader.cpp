@@ -6,10 +6,13 @@
 #include "catalogue/boostgroup.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/datasource.h"
+#include "catalogue/detachedtask.h"
 #include "catalogue/logging.h"
 #include "catalogue/pathrules.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -119,7 +122,7 @@ private:
 
 QCoro::Task<> CatalogueLoader::fetchBoosts()
 {
-    const QString path = QString(paths::boostTable);
+    const QString path = QStringView(paths::boostTable).toString();
     const QJsonDocument table = co_await m_source.get(path);
     const QJsonObject root = table.object();
     if (!root.value(u"generics").isArray() || !root.value(u"categories").isArray())
@@ -162,7 +165,7 @@ QCoro::Task<> CatalogueLoader::fetchBoosts()
 
 QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
 {
-    const QString path = QString(paths::boostsetGroups);
+    const QString path = QStringView(paths::boostsetGroups).toString();
     const QJsonDocument file = co_await m_source.get(path);
     const QJsonObject setsByCategory = file.object();
     const QList<BoostGroup *> groups = m_catalogue.boostGroups.toList();
