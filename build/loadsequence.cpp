@@ -100,8 +100,10 @@ QCoro::Task<> LoadSequence::fetchDatabaseAgain()
         const QList<BoostSet *> sets = group->boostSets()->toList();
         for (qsizetype k = 0; k < sets.size(); ++k) {
             show(progressCaption(j, groups.size()), u"Loading "_s + group->label(), progressCaption(k, sets.size()), sets.at(k)->label());
-            if (!sets.at(k)->loaded())
-                co_await m_loader.fetchBoostset(sets.at(k), group->value());
+            if (!sets.at(k)->loaded()) {
+                const QString groupValue = group->value();
+                co_await m_loader.fetchBoostset(sets.at(k), groupValue);
+            }
         }
     }
 

@@ -21,6 +21,15 @@ namespace {
 
 const QStringList archetypeFileMembers{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s};
 
+/// The category folder and the powerset folder of a powerset name ("blaster_ranged.fire_blast").
+std::pair<QString, QString> foldersOf(const QString &powersetName)
+{
+    const qsizetype point = powersetName.indexOf(u'.');
+    if (point < 0)
+        return {powersetName, QString()};
+    return {powersetName.left(point), powersetName.mid(point + 1)};
+}
+
 void sortListByLabel(RecordList<Powerset> *list)
 {
     QList<Powerset *> sorted = list->toList();
@@ -42,9 +51,9 @@ Powerset *CatalogueLoader::makePowerset(const QString &name, const QString &labe
     auto *powerset = new Powerset(parent);
     powerset->setLabel(label);
     powerset->setValue(name);
-    const qsizetype point = name.indexOf(u'.');
-    powerset->setPowersetFolder(point < 0 ? name : name.left(point));
-    powerset->setPowerFolder(point < 0 ? QString() : name.mid(point + 1));
+    const auto [powersetFolder, powerFolder] = foldersOf(name);
+    powerset->setPowersetFolder(powersetFolder);
+    powerset->setPowerFolder(powerFolder);
     powerset->setIcon(u"golf_course"_s);
     powerset->setPowersetType(type);
     return powerset;
@@ -60,20 +69,30 @@ QList<Powerset *> CatalogueLoader::makePowersets(const QJsonObject &categoryInde
     return powersets;
 }
 
-Prefetch CatalogueLoader::announcePowersetIndexes(const QList<Powerset *> &powersets)
+QStringList CatalogueLoader::powersetIndexesOf(const QJsonDocument &categoryIndex)
 {
     QStringList indexes;
-    for (Powerset *powerset : powersets) {
-        if (powerset->powers()->isEmpty())
-            indexes.append(paths::powersetIndex(powerset->powersetFolder(), powerset->powerFolder()));
+    for (const QJsonValue name : categoryIndex.object().value(u"powerset_names").toArray()) {
+        const auto [powersetFolder, powerFolder] = foldersOf(name.toString());
+        indexes.append(paths::powersetIndex(powersetFolder, powerFolder));
     }
-    return m_source.prefetch(indexes);
+    return indexes;
+}
+
+Prefetch CatalogueLoader::announceCategories(const QStringList &categoryIndexes, ReadAhead depth)
+{
+    FollowUp powersetIndexes;
+    if (depth != ReadAhead::CategoryIndexes)
+        powersetIndexes.paths = &CatalogueLoader::powersetIndexesOf;
+    if (depth == ReadAhead::PowerFiles)
+        powersetIndexes.then = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, powerFileMembers(), nullptr});
+    return m_source.prefetch(categoryIndexes, {}, powersetIndexes);
 }
 
 QCoro::Task<> CatalogueLoader::fetchArchetypes()
 {
     m_catalogue.archetypes.clear();
-    const QString listPath = QStringView(paths::archetypeList).toString();
+    const QString listPath = paths::archetypeList.toString();
     const QJsonDocument list = co_await m_source.get(listPath);
     QList<Archetype *> archetypes;
     for (const QJsonValue name : list.object().value(u"player_archetypes").toArray()) {
@@ -111,7 +130,11 @@ QCoro::Task<> CatalogueLoader::fetchPowersets(int mode)
     QStringList categoryIndexes;
     for (const Archetype *archetype : archetypes)
         categoryIndexes << paths::categoryIndex(archetype->primary()) << paths::categoryIndex(archetype->secondary());
-    const Prefetch categoriesAhead = m_source.prefetch(categoryIndexes);
+    // Mode 1 awaits every powerset in turn: let the worker run ahead through all of them.
+    ReadAhead depth = ReadAhead::CategoryIndexes;
+    if (mode == 1)
+        depth = m_storeLoadMode() == 1 ? ReadAhead::PowerFiles : ReadAhead::PowersetIndexes;
+    const Prefetch ahead = announceCategories(categoryIndexes, depth);
 
     for (Archetype *archetype : archetypes) {
         const std::pair<PowersetType, RecordList<Powerset> *> kinds[] = {
@@ -136,7 +159,6 @@ QCoro::Task<> CatalogueLoader::fetchPowersets(int mode)
             for (Powerset *powerset : powersets)
                 startDetached(fetchPowerset(powerset, m_storeLoadMode()), u"fetchPowerset "_s + powerset->value());
         } else if (mode == 1) {
-            const Prefetch indexesAhead = announcePowersetIndexes(powersets);
             for (Powerset *powerset : powersets)
                 co_await fetchPowerset(powerset, m_storeLoadMode());
         }
@@ -145,13 +167,14 @@ QCoro::Task<> CatalogueLoader::fetchPowersets(int mode)
 
 QCoro::Task<> CatalogueLoader::fetchEpics()
 {
-    const QString path = QStringView(paths::epicCategoryIndex).toString();
-    const QJsonDocument index = co_await m_source.get(path);
-    const QList<Powerset *> epics = makePowersets(index.object(), PowersetType::EPIC, &m_catalogue);
+    QList<Powerset *> epics;
+    const QString path = paths::epicCategoryIndex.toString();
     {
         // Always read in full: the assignment needs the requirements of each set's first power.
-        const Prefetch indexesAhead = announcePowersetIndexes(epics);
-        for (Powerset *epic : epics)
+        const Prefetch ahead = announceCategories({path}, ReadAhead::PowerFiles);
+        const QJsonDocument index = co_await m_source.get(path);
+        epics = makePowersets(index.object(), PowersetType::EPIC, &m_catalogue);
+        for (Powerset *epic : std::as_const(epics))
             co_await fetchPowerset(epic, 1);
     }
     for (Powerset *epic : epics)
@@ -177,24 +200,26 @@ void CatalogueLoader::assignEpic(Powerset *epic) const
 
 QCoro::Task<> CatalogueLoader::fetchPools()
 {
-    co_await fetchCategoryList(&m_catalogue.pools, QStringView(paths::poolCategoryIndex).toString(), PowersetType::POOL);
+    const QString index = paths::poolCategoryIndex.toString();
+    co_await fetchCategoryList(&m_catalogue.pools, index, PowersetType::POOL);
 }
 
 QCoro::Task<> CatalogueLoader::fetchInherents()
 {
-    co_await fetchCategoryList(&m_catalogue.inherents, QStringView(paths::inherentCategoryIndex).toString(), PowersetType::INHERIT);
+    const QString index = paths::inherentCategoryIndex.toString();
+    co_await fetchCategoryList(&m_catalogue.inherents, index, PowersetType::INHERIT);
 }
 
 QCoro::Task<> CatalogueLoader::fetchCategoryList(RecordList<Powerset> *list, QString categoryIndex, PowersetType type)
 {
     list->clear();
-    const QJsonDocument index = co_await m_source.get(categoryIndex);
-    const QList<Powerset *> powersets = makePowersets(index.object(), type, &m_catalogue);
-    for (Powerset *powerset : powersets)
-        list->append(powerset);
     {
+        const Prefetch ahead = announceCategories({categoryIndex}, m_storeLoadMode() == 1 ? ReadAhead::PowerFiles : ReadAhead::PowersetIndexes);
+        const QJsonDocument index = co_await m_source.get(categoryIndex);
+        const QList<Powerset *> powersets = makePowersets(index.object(), type, &m_catalogue);
+        for (Powerset *powerset : powersets)
+            list->append(powerset);
         // Read in file order, then sorted: the reads follow the file, the list the labels.
-        const Prefetch indexesAhead = announcePowersetIndexes(powersets);
         for (Powerset *powerset : powersets)
             co_await fetchPowerset(powerset, m_storeLoadMode());
     }

@@ -122,7 +122,7 @@ private:
 
 QCoro::Task<> CatalogueLoader::fetchBoosts()
 {
-    const QString path = QStringView(paths::boostTable).toString();
+    const QString path = paths::boostTable.toString();
     const QJsonDocument table = co_await m_source.get(path);
     const QJsonObject root = table.object();
     if (!root.value(u"generics").isArray() || !root.value(u"categories").isArray())
@@ -165,7 +165,7 @@ QCoro::Task<> CatalogueLoader::fetchBoosts()
 
 QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
 {
-    const QString path = QStringView(paths::boostsetGroups).toString();
+    const QString path = paths::boostsetGroups.toString();
     const QJsonDocument file = co_await m_source.get(path);
     const QJsonObject setsByCategory = file.object();
     const QList<BoostGroup *> groups = m_catalogue.boostGroups.toList();

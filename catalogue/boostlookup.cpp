@@ -83,8 +83,7 @@ QCoro::Task<Boost *> CatalogueLoader::getBoost(QString name, bool importMode)
     name.remove(u"Invention: "_s);
     Boost *result = nullptr;
 
-    const qsizetype colon = name.indexOf(u':');
-    if (colon >= 0) {
+    if (name.contains(u':')) {
         if (importMode)
             correctImportedName(name);
         const qsizetype setNameEnd = name.indexOf(u':');
@@ -98,8 +97,10 @@ QCoro::Task<Boost *> CatalogueLoader::getBoost(QString name, bool importMode)
             });
             if (set == sets.cend())
                 continue;
-            if (!(*set)->loaded())
-                co_await fetchBoostset(*set, group->value());
+            if (!(*set)->loaded()) {
+                const QString groupValue = group->value();
+                co_await fetchBoostset(*set, groupValue);
+            }
             for (Boost *piece : *(*set)->boosts()) {
                 if (piece->label().contains(name) || piece->catalyzesTo().contains(name) || (importMode && passesWordTest(pieceText, piece))) {
                     result = piece;

@@ -4,6 +4,7 @@
 #include "catalogue/recordguard.h"
 
 #include <QCoroTask>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -92,8 +93,20 @@ private:
     [[nodiscard]] QList<Powerset *> makePowersets(const QJsonObject &categoryIndex, PowersetType type, QObject *parent) const;
     /// The pools and the inherent powersets: one list, rebuilt and loaded with the store's mode.
     [[nodiscard]] QCoro::Task<> fetchCategoryList(RecordList<Powerset> *list, QString categoryIndex, PowersetType type);
-    /// Starts reading ahead the indexes of those @p powersets whose powers are not listed yet.
-    [[nodiscard]] Prefetch announcePowersetIndexes(const QList<Powerset *> &powersets);
+    /// How far reading ahead goes from a category index.
+    enum class ReadAhead {
+        CategoryIndexes,
+        PowersetIndexes,
+        PowerFiles,
+    };
+    /// Starts reading @p categoryIndexes ahead and, as far as @p depth says, the files they name.
+    [[nodiscard]] Prefetch announceCategories(const QStringList &categoryIndexes, ReadAhead depth);
+    /// The powerset indexes a category index names; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
+    /// The power files a powerset index names; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
+    /// The members of a power file that fetchPower() reads.
+    [[nodiscard]] static const QStringList &powerFileMembers();
     [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
     void assignEpic(Powerset *epic) const;
 

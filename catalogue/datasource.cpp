@@ -17,11 +17,20 @@ struct PendingRead {
     DocumentRead result;
     std::atomic<bool> finished = false;
     std::atomic<bool> cancelled = false;
-    /// The rest is touched on the GUI thread only.
-    std::coroutine_handle<> waiter;
+    /// Set once a coroutine waits for the read: only then must the worker wake the GUI thread.
+    std::atomic<bool> awaited = false;
     /// Started by prefetch(): once finished, its get() may complete without a turn of the event loop.
     bool announced = false;
+    /// Guarded by DataSource::m_announcedMutex.
     bool taken = false;
+    /// Touched on the GUI thread only.
+    std::coroutine_handle<> waiter;
+};
+
+/// The reads one Prefetch announced, follow-ups included; guarded by DataSource::m_announcedMutex.
+struct PrefetchGroup {
+    QList<std::shared_ptr<PendingRead>> reads;
+    bool dropped = false;
 };
 
 namespace {
@@ -29,10 +38,6 @@ namespace {
 // How long the GUI thread may go on with ready results before it lets the event loop run: well
 // under a frame, so that the window keeps drawing while a load applies results back to back.
 constexpr qint64 timeSliceNs = 4'000'000;
-
-// A read that a caller asked for goes before the reads announced ahead of time.
-constexpr int requestedPriority = 1;
-constexpr int announcedPriority = 0;
 
 } // namespace
 
@@ -59,10 +64,11 @@ public:
     void await_suspend(std::coroutine_handle<> waiter)
     {
         m_read->waiter = waiter;
-        // Already finished, so no completion will wake us up: schedule the resumption ourselves, after
-        // the events that are waiting. (Should the worker's own completion still be queued, whichever
-        // comes first resumes, the other finds no waiter.)
-        if (m_read->finished.load(std::memory_order_acquire)) {
+        m_read->awaited.store(true);
+        // Finished already (or finishing now, unaware of us): schedule the resumption ourselves, after
+        // the events that are waiting. Should the worker post its own as well, whichever comes first
+        // resumes and the other finds no waiter.
+        if (m_read->finished.load()) {
             QMetaObject::invokeMethod(
                 m_source,
                 [source = m_source, read = m_read] {
@@ -91,8 +97,12 @@ DataSource::DataSource(const Bundle &bundle, QObject *parent)
 
 DataSource::~DataSource()
 {
-    for (const std::shared_ptr<PendingRead> &read : std::as_const(m_announced))
-        read->cancelled.store(true, std::memory_order_relaxed);
+    {
+        const QMutexLocker lock(&m_announcedMutex);
+        m_closing = true;
+        for (const std::shared_ptr<PendingRead> &read : std::as_const(m_announced))
+            read->cancelled.store(true, std::memory_order_relaxed);
+    }
     m_workers.clear();
     m_workers.waitForDone();
 }
@@ -103,7 +113,7 @@ QCoro::Task<QJsonDocument> DataSource::get(QString path, QStringList members)
     Q_EMIT readRequested(path, members);
     std::shared_ptr<PendingRead> read = takeAnnounced(path, members);
     if (!read)
-        read = startRead(path, members, requestedPriority);
+        read = startRead(path, members);
     ReadAwaiter completion(this, read);
     co_await completion;
     if (!read->result.error.isEmpty())
@@ -111,45 +121,70 @@ QCoro::Task<QJsonDocument> DataSource::get(QString path, QStringList members)
     co_return std::move(read->result.document);
 }
 
-Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members)
+Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
 {
     Prefetch prefetch;
     prefetch.m_source = this;
-    for (const QString &path : paths) {
-        if (m_announced.contains(path))
-            continue;
-        std::shared_ptr<PendingRead> read = startRead(path, members, announcedPriority);
-        read->announced = true;
-        m_announced.insert(path, read);
-        prefetch.m_reads.append(std::move(read));
-    }
+    prefetch.m_group = std::make_shared<PrefetchGroup>();
+    const std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
+    announce(paths, members, then, prefetch.m_group);
     return prefetch;
 }
 
-std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QStringList &members, int priority)
+void DataSource::announce(const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+{
+    const QMutexLocker lock(&m_announcedMutex);
+    if (group->dropped || m_closing)
+        return;
+    for (const QString &path : paths) {
+        if (m_announced.contains(path))
+            continue;
+        auto read = std::make_shared<PendingRead>();
+        read->path = path;
+        read->members = members;
+        read->announced = true;
+        m_announced.insert(path, read);
+        group->reads.append(read);
+        enqueue(read, followUp, group);
+    }
+}
+
+std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QStringList &members)
 {
     auto read = std::make_shared<PendingRead>();
     read->path = path;
     read->members = members;
+    enqueue(read, nullptr, nullptr);
+    return read;
+}
+
+void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+{
+    // One worker, first in first out: reads run in the order they were started.
     m_workers.start(
-        [this, read] {
+        [this, read, followUp, group] {
             if (read->cancelled.load(std::memory_order_relaxed))
                 return;
             read->result = readDocument(m_bundle, read->path, read->members);
-            read->finished.store(true, std::memory_order_release);
-            QMetaObject::invokeMethod(
-                this,
-                [this, read] {
-                    resumeWaiter(read);
-                },
-                Qt::QueuedConnection);
-        },
-        priority);
-    return read;
+            // The files this one names go into the queue before the GUI thread even sees it.
+            if (followUp && read->result.error.isEmpty())
+                announce(followUp->paths(read->result.document), followUp->members, followUp->then, group);
+            read->finished.store(true);
+            // A read that nobody awaits yet is picked up by its get() without a wake-up.
+            if (read->awaited.load()) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, read] {
+                        resumeWaiter(read);
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
 }
 
 std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, const QStringList &members)
 {
+    const QMutexLocker lock(&m_announcedMutex);
     const auto it = m_announced.constFind(path);
     if (it == m_announced.cend() || it.value()->members != members)
         return {};
@@ -159,9 +194,11 @@ std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, cons
     return read;
 }
 
-void DataSource::dropUntaken(const QList<std::shared_ptr<PendingRead>> &reads)
+void DataSource::dropUntaken(const std::shared_ptr<PrefetchGroup> &group)
 {
-    for (const std::shared_ptr<PendingRead> &read : reads) {
+    const QMutexLocker lock(&m_announcedMutex);
+    group->dropped = true;
+    for (const std::shared_ptr<PendingRead> &read : std::as_const(group->reads)) {
         if (read->taken)
             continue;
         read->cancelled.store(true, std::memory_order_relaxed);
@@ -169,6 +206,7 @@ void DataSource::dropUntaken(const QList<std::shared_ptr<PendingRead>> &reads)
         if (it != m_announced.cend() && it.value() == read)
             m_announced.erase(it);
     }
+    group->reads.clear();
 }
 
 void DataSource::resumeWaiter(const std::shared_ptr<PendingRead> &read)
@@ -188,9 +226,8 @@ bool DataSource::withinTimeSlice() const
 
 Prefetch::Prefetch(Prefetch &&other) noexcept
     : m_source(std::move(other.m_source))
-    , m_reads(std::move(other.m_reads))
+    , m_group(std::move(other.m_group))
 {
-    other.m_reads.clear();
 }
 
 Prefetch &Prefetch::operator=(Prefetch &&other) noexcept
@@ -198,8 +235,7 @@ Prefetch &Prefetch::operator=(Prefetch &&other) noexcept
     if (this != &other) {
         release();
         m_source = std::move(other.m_source);
-        m_reads = std::move(other.m_reads);
-        other.m_reads.clear();
+        m_group = std::move(other.m_group);
     }
     return *this;
 }
@@ -211,9 +247,9 @@ Prefetch::~Prefetch()
 
 void Prefetch::release()
 {
-    if (m_source)
-        m_source->dropUntaken(m_reads);
-    m_reads.clear();
+    if (m_source && m_group)
+        m_source->dropUntaken(m_group);
+    m_group.reset();
 }
 
 } // namespace zarno

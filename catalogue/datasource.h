@@ -4,11 +4,13 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +19,7 @@ namespace zarno {
 class Bundle;
 class DataSource;
 struct PendingRead;
+struct PrefetchGroup;
 
 /** @brief A read of the data set that failed: no such file, or not a JSON document. */
 class DataSourceError : public std::runtime_error
@@ -34,10 +37,21 @@ private:
 };
 
 /**
+ * @brief The files to read ahead once a document read ahead has been parsed, such as the powerset
+ * indexes that a category index names; @c then goes on from those in turn. @c paths runs on the worker
+ * thread: it must be pure.
+ */
+struct FollowUp {
+    std::function<QStringList(const QJsonDocument &)> paths;
+    QStringList members;
+    std::shared_ptr<const FollowUp> then;
+};
+
+/**
  * @brief Reads started ahead of the get() calls that will take them.
  *
- * Dropping it cancels the reads that no get() has taken (a loader that failed half-way leaves no
- * work behind). Move-only; keep it alive while the reads it announced are being awaited.
+ * Dropping it cancels the reads, its follow-ups included, that no get() has taken (a loader that failed
+ * half-way leaves no work behind). Move-only; keep it alive while the reads it announced are awaited.
  */
 class Prefetch
 {
@@ -54,14 +68,14 @@ private:
     void release();
 
     QPointer<DataSource> m_source;
-    QList<std::shared_ptr<PendingRead>> m_reads;
+    std::shared_ptr<PrefetchGroup> m_group;
 };
 
 /**
  * @brief The one read of the data set.
  *
- * get() decompresses and parses on one worker thread and completes on the thread that awaits it (the
- * GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
+ * get() decompresses and parses on one worker thread, in the order the reads were started, and
+ * completes on the thread that awaits it (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
  * file yields the start page, which is no JSON and fails.
  *
  * A loader that knows which files it will await next announces them with prefetch(): the worker then
@@ -86,9 +100,11 @@ public:
 
     /**
      * Starts reading @p paths in order, so that later get() calls with the same path and members find
-     * their reads under way. A path already announced is not read twice.
+     * their reads under way. A path already announced is not read twice. With @p followUp, each
+     * document, once parsed, announces the files it names in turn, so the worker need not wait for the
+     * GUI thread to learn of them.
      */
-    [[nodiscard]] Prefetch prefetch(const QStringList &paths, const QStringList &members = {});
+    [[nodiscard]] Prefetch prefetch(const QStringList &paths, const QStringList &members = {}, FollowUp followUp = {});
 
     /// Reads made so far through get(), failed ones included.
     [[nodiscard]] int readCount() const
@@ -109,15 +125,21 @@ private:
     friend class Prefetch;
     class ReadAwaiter;
 
-    std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members, int priority);
+    std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members);
+    void enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
+    /// Announces @p paths as reads of @p group; any thread.
+    void announce(const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
     std::shared_ptr<PendingRead> takeAnnounced(const QString &path, const QStringList &members);
-    void dropUntaken(const QList<std::shared_ptr<PendingRead>> &reads);
+    void dropUntaken(const std::shared_ptr<PrefetchGroup> &group);
     void resumeWaiter(const std::shared_ptr<PendingRead> &read);
     [[nodiscard]] bool withinTimeSlice() const;
 
     const Bundle &m_bundle;
     QThreadPool m_workers;
+    /// Guards m_announced, which follow-ups extend from the worker thread.
+    QMutex m_announcedMutex;
     QHash<QString, std::shared_ptr<PendingRead>> m_announced;
+    bool m_closing = false;
     QElapsedTimer m_timeSlice;
     int m_readCount = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace zarno {
 
 namespace {
@@ -13,9 +15,9 @@ QCoro::Task<> awaitAndLog(QCoro::Task<> task, QString what)
     try {
         co_await task;
     } catch (const std::exception &error) {
-        qCCritical(catalogueLog).noquote() << what + QStringLiteral(": ") + QString::fromUtf8(error.what());
+        qCCritical(catalogueLog).noquote() << what + u": "_s + QString::fromUtf8(error.what());
     } catch (...) {
-        qCCritical(catalogueLog).noquote() << what + QStringLiteral(": unknown failure");
+        qCCritical(catalogueLog).noquote() << what + u": unknown failure"_s;
     }
 }
 

@@ -16,9 +16,6 @@ namespace zarno {
 
 namespace {
 
-// What a power file gives the catalogue; its other hundred-odd members are never built.
-const QStringList powerFileMembers{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
-
 QStringList toStringList(const QJsonValue &value)
 {
     QStringList list;
@@ -28,6 +25,21 @@ QStringList toStringList(const QJsonValue &value)
 }
 
 } // namespace
+
+const QStringList &CatalogueLoader::powerFileMembers()
+{
+    // What a power file gives the catalogue; its other hundred-odd members are never built.
+    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
+    return members;
+}
+
+QStringList CatalogueLoader::powerFilesOf(const QJsonDocument &powersetIndex)
+{
+    QStringList files;
+    for (const QJsonValue name : powersetIndex.object().value(u"power_names").toArray())
+        files.append(paths::powerFile(name.toString()));
+    return files;
+}
 
 QCoro::Task<> CatalogueLoader::fetchPowerset(Powerset *powerset, int mode)
 {
@@ -46,7 +58,7 @@ QCoro::Task<> CatalogueLoader::fetchPowerset(Powerset *powerset, int mode)
         QStringList powerFiles;
         for (const Power *power : powers)
             powerFiles.append(paths::powerFile(power->value()));
-        const Prefetch ahead = m_source.prefetch(powerFiles, powerFileMembers);
+        const Prefetch ahead = m_source.prefetch(powerFiles, powerFileMembers());
         for (Power *power : powers)
             co_await fetchPower(power);
     }
@@ -81,7 +93,7 @@ QCoro::Task<> CatalogueLoader::listPowers(Powerset *powerset)
 QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
 {
     const QString path = paths::powerFile(power->value());
-    const QJsonDocument document = co_await m_source.get(path, powerFileMembers);
+    const QJsonDocument document = co_await m_source.get(path, powerFileMembers());
     const QJsonObject file = document.object();
     const QJsonValue icon = file.value(u"icon");
     power->setIcon((u"img:/icon/powers/"_s + (icon.isNull() ? u"null"_s : icon.toString())).toLower());
