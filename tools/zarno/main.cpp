@@ -1,0 +1,50 @@
+// zarno: the command-line companion of the planner, working on the bundle it carries.
+
+#include "catcommand.h"
+#include "command.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace zarno::cli;
+
+namespace {
+
+// One line per command; the usage lists them in this order.
+constexpr Command commands[] = {
+    {u"cat", u"PATH", u"write the bundle's answer for PATH (\"/\", \"/json/homecoming/index.json\") to stdout", runCat},
+};
+
+int printUsage()
+{
+    QTextStream err(stderr);
+    err << "usage: zarno COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const Command &command : commands) {
+        err << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
+    }
+    return ExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"zarno"_s);
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        return printUsage();
+    }
+    const QString name = arguments.takeFirst();
+    const auto command = std::ranges::find(commands, QStringView(name), &Command::name);
+    if (command == std::end(commands)) {
+        std::fputs(qUtf8Printable(u"zarno: unknown command \"%1\"\n"_s.arg(name)), stderr);
+        return printUsage();
+    }
+    return command->run(arguments);
+}
