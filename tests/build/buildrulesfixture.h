@@ -25,7 +25,7 @@ inline const LevelingTable &carriedLevelingTable()
     static const LevelingTable table = [] {
         const std::unique_ptr<Bundle> bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
         DataSource source(*bundle);
-        return parseLevelingTable(QCoro::waitFor(source.get(QString::fromUtf16(paths::levelingTable))));
+        return parseLevelingTable(QCoro::waitFor(source.get(QStringView(paths::levelingTable).toString())));
     }();
     return table;
 }
