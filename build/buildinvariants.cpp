@@ -4,7 +4,6 @@
 #include "build/enhancementslotrules.h"
 #include "build/powerassignment.h"
 
-#include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,16 +11,13 @@ namespace zarno {
 
 QStringList buildInvariantViolations(const Build &build, SlotLimit limit)
 {
-    // The index of each pool slot, and the first position holding it by that index.
-    QHash<const EnhancementSlot *, qsizetype> poolIndexes;
-    poolIndexes.reserve(build.enhancementSlots.size());
-    for (qsizetype i = 0; i < build.enhancementSlots.size(); ++i)
-        poolIndexes.insert(build.enhancementSlots.at(i), i);
-    const auto poolIndex = [&poolIndexes](const EnhancementSlot *slot) {
-        return poolIndexes.value(slot, -1);
-    };
+    // Plain lists and linear scans: the lists are short, and tests run this check after every step of
+    // thousands of random sequences, where hashing allocates far more than it saves.
     QList<const BuildSlotEntry *> poolHolders(build.enhancementSlots.size(), nullptr);
-    QHash<const EnhancementSlot *, const BuildSlotEntry *> ownSlotHolders;
+    QList<const EnhancementSlot *> ownSlots;
+    QList<const BuildSlotEntry *> ownSlotHolders;
+    ownSlots.reserve(build.buildSlots.size() + build.inherentSlots.size());
+    ownSlotHolders.reserve(ownSlots.capacity());
 
     // Names are made only for a violation.
     const auto nameOf = [&build](const BuildSlotEntry *position) {
@@ -45,16 +41,19 @@ QStringList buildInvariantViolations(const Build &build, SlotLimit limit)
             violations.append(nameOf(position) + u" holds %1 slots, more than %2"_s.arg(slots.size()).arg(maximumSlotsPerPosition));
         for (qsizetype i = 0; i < slots.size(); ++i) {
             const EnhancementSlot *slot = slots.at(i);
-            const qsizetype index = poolIndex(slot);
+            const qsizetype index = build.enhancementSlots.indexOf(slot);
             if (i == 0 && (index >= 0 || slot->level() != -1))
                 violations.append(slotName(position, i) + u" heads the list but is not an own slot"_s);
             if (i > 0 && index < 0)
                 violations.append(slotName(position, i) + u" follows the head but is not a pool slot"_s);
             if (index < 0) {
-                if (const BuildSlotEntry *holder = ownSlotHolders.value(slot))
-                    violations.append(slotName(position, i) + u" is also the own slot of "_s + nameOf(holder));
-                else
-                    ownSlotHolders.insert(slot, position);
+                const qsizetype earlier = ownSlots.indexOf(slot);
+                if (earlier >= 0) {
+                    violations.append(slotName(position, i) + u" is also the own slot of "_s + nameOf(ownSlotHolders.at(earlier)));
+                } else {
+                    ownSlots.append(slot);
+                    ownSlotHolders.append(position);
+                }
                 continue;
             }
             if (!slot->assigned())

@@ -76,20 +76,24 @@ private:
     {
         return list.isEmpty() ? nullptr : list.at(pick(list.size()));
     }
-    QList<BuildSlotEntry *> allPositions()
+    template<typename T>
+    T *pickFrom(const RecordList<T> &list)
     {
-        return m_store.buildSlots()->toList() + m_store.inherentSlots()->toList();
+        return list.isEmpty() ? nullptr : list.at(pick(list.size()));
     }
     BuildSlotEntry *anyPosition()
     {
-        return pickFrom(allPositions());
+        const RecordList<BuildSlotEntry> &build = *m_store.buildSlots();
+        const RecordList<BuildSlotEntry> &inherent = *m_store.inherentSlots();
+        const qsizetype index = pick(build.size() + inherent.size());
+        return index < build.size() ? build.at(index) : inherent.at(index - build.size());
     }
     /// Mostly a slot of the position itself, now and then one of any position or of the pool.
     EnhancementSlot *slotFor(BuildSlotEntry *position)
     {
         if (pick(5) == 0)
-            return pickFrom(pick(2) ? m_store.enhancementSlots()->toList() : anyPosition()->enhancementSlots()->toList());
-        return pickFrom(position->enhancementSlots()->toList());
+            return pickFrom(pick(2) ? *m_store.enhancementSlots() : *anyPosition()->enhancementSlots());
+        return pickFrom(*position->enhancementSlots());
     }
     QString name(const BuildSlotEntry *position)
     {
@@ -123,7 +127,7 @@ private:
             return u"removePowerFromBuild(%1)"_s.arg(power->value());
         }
         case 4: {
-            BuildSlotEntry *position = pickFrom(m_store.buildSlots()->toList());
+            BuildSlotEntry *position = pickFrom(*m_store.buildSlots());
             m_store.assignUIBuildSlot(position);
             return u"assignUIBuildSlot(%1)"_s.arg(name(position));
         }
@@ -201,8 +205,9 @@ private:
         if (m_withImportActions)
             return faults;
         QSet<const Power *> placed;
-        for (const QList<BuildSlotEntry *> &positions : {m_store.buildSlots()->toList(), m_store.inherentSlots()->toList()}) {
-            for (const BuildSlotEntry *position : positions) {
+        placed.reserve(m_store.buildSlots()->size() + m_store.inherentSlots()->size());
+        for (const RecordList<BuildSlotEntry> *positions : {m_store.buildSlots(), m_store.inherentSlots()}) {
+            for (const BuildSlotEntry *position : *positions) {
                 if (position->power()->label().isEmpty())
                     continue;
                 if (placed.contains(position->power()))
