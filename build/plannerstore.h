@@ -9,9 +9,13 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
 namespace zarno {
 
+class CatalogueLoader;
 class DataSource;
+class LoadSequence;
 class NotificationService;
 
 /**
@@ -157,6 +161,45 @@ public:
     [[nodiscard]] QCoro::Task<> fetchBuildLevelsTask();
     void buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents);
 
+    // Catalogue loads and the lookup by name (plannerstoreloading.cpp). The void forms are for QML:
+    // they run on by themselves and write a failure to the debug console. The task forms are for C++
+    // callers that wait, and pass failures on as DataSourceError.
+    [[nodiscard]] CatalogueLoader &catalogueLoader()
+    {
+        return *m_catalogueLoader;
+    }
+    Q_INVOKABLE void fetchBoosts();
+    [[nodiscard]] QCoro::Task<> fetchBoostsTask();
+    Q_INVOKABLE void fetchBoostsets(int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchBoostsetsTask(int mode = 1);
+    Q_INVOKABLE void fetchBoostset(zarno::BoostSet *set, const QString &group);
+    [[nodiscard]] QCoro::Task<> fetchBoostsetTask(BoostSet *set, const QString &group);
+    /// The enhancement named @p name, or nullptr; see CatalogueLoader::getBoost().
+    [[nodiscard]] QCoro::Task<Boost *> getBoost(const QString &name, bool importMode = false);
+    Q_INVOKABLE void fetchPowerset(zarno::Powerset *powerset, int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchPowersetTask(Powerset *powerset, int mode = 1);
+    Q_INVOKABLE void fetchPower(zarno::Power *power);
+    [[nodiscard]] QCoro::Task<> fetchPowerTask(Power *power);
+    Q_INVOKABLE void setPowersetIcon(zarno::Powerset *powerset);
+    Q_INVOKABLE void fetchArchetypes();
+    [[nodiscard]] QCoro::Task<> fetchArchetypesTask();
+    Q_INVOKABLE void fetchPowersets(int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchPowersetsTask(int mode = 1);
+    Q_INVOKABLE void fetchEpics();
+    [[nodiscard]] QCoro::Task<> fetchEpicsTask();
+    Q_INVOKABLE void fetchPools();
+    [[nodiscard]] QCoro::Task<> fetchPoolsTask();
+    Q_INVOKABLE void fetchInherents();
+    [[nodiscard]] QCoro::Task<> fetchInherentsTask();
+    /// The start-up load with the load mode in fetchLoadType.
+    Q_INVOKABLE void fetchDatabase();
+    [[nodiscard]] QCoro::Task<> fetchDatabaseTask();
+    /// The full download of everything not loaded yet.
+    Q_INVOKABLE void fetchDatabaseAgain();
+    [[nodiscard]] QCoro::Task<> fetchDatabaseAgainTask();
+    Q_INVOKABLE void mapBuildInherents();
+    [[nodiscard]] QCoro::Task<> mapBuildInherentsTask();
+
     /// Places @p power, or uiSelectedPower when none is given, in the target or the first position it fits.
     Q_INVOKABLE zarno::BuildSlotEntry *addPowerToBuild(zarno::Power *power = nullptr);
     Q_INVOKABLE [[nodiscard]] bool canPowerBeAssignedToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position) const;
@@ -193,6 +236,8 @@ private:
     RecordList<SelectOption> m_fileTypeOptions{this};
     RecordList<SelectOption> m_originOptions{this};
     RecordList<SelectOption> m_alignmentOptions{this};
+    std::unique_ptr<CatalogueLoader> m_catalogueLoader;
+    std::unique_ptr<LoadSequence> m_loadSequence;
 };
 
 } // namespace zarno

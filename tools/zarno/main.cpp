@@ -2,6 +2,7 @@
 
 #include "catcommand.h"
 #include "command.h"
+#include "statscommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,6 +18,7 @@ namespace {
 // One line per command; the usage lists them in this order.
 constexpr Command commands[] = {
     {u"cat", u"PATH", u"write the bundle's answer for PATH (\"/\", \"/json/homecoming/index.json\") to stdout", runCat},
+    {u"stats", u"[--mode 1|-1]", u"run the start-up load on the carried data (mode 1 reads everything) and print what it loaded", runStats},
 };
 
 int printUsage()
