@@ -35,6 +35,7 @@ QtObject {
     readonly property string fontFamily: "Roboto"
     readonly property string iconFontFamily: "Material Icons"
     readonly property int fontPixelSize: 14
+    /// Line height of running text (paragraphs); single-line labels keep the font's own.
     readonly property real lineHeight: 1.5
     readonly property int captionPixelSize: 12
     readonly property int toolbarTitlePixelSize: 21
@@ -53,6 +54,7 @@ QtObject {
     readonly property int tooltipDistance: 14
     readonly property int toastMargin: 10
     readonly property int toastMaximumWidth: 440
+    readonly property int toastMinimumHeight: 48
     readonly property int badgeSize: 20
 
     // Window-width steps: a view's rule "from N px on" means at least N px wide.

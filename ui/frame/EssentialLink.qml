@@ -51,7 +51,6 @@ Item {
                     text: root.title
                     color: Theme.text
                     elide: Text.ElideRight
-                    lineHeight: Theme.lineHeight
                 }
 
                 Label {

@@ -14,6 +14,9 @@ Switch {
     property color color: Theme.red
 
     padding: 4
+    // The switch shows no text: its size is the indicator's.
+    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+    implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
 
     indicator: Item {
         implicitWidth: 44

@@ -29,7 +29,7 @@ Item {
     visible: position === corner
     x: corner === "bottom-right" ? maximumWidth - width : 0
     width: Math.min(maximumWidth, row.implicitWidth + 2 * Theme.padding)
-    height: row.implicitHeight + 2 * Theme.spacing + 4
+    height: Math.max(Theme.toastMinimumHeight, row.implicitHeight + 2 * Theme.spacing)
 
     Rectangle {
         objectName: "toastBackground"
@@ -71,7 +71,6 @@ Item {
                 textFormat: root.html ? Text.StyledText : Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.textColor
-                lineHeight: Theme.lineHeight
             }
 
             Label {
