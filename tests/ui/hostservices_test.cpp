@@ -262,6 +262,22 @@ TEST_F(HostServicesTest, SavesTheExportedTextAndAsksBeforeReplacing)
     EXPECT_TRUE(outcome.result().isNull());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), arguments.value(u"text"_s).toString().toUtf8());
+    saved.close();
+
+    // Agreeing replaces it.
+    outcome = call(u"saveTextFile"_s, {{u"defaultPath"_s, path}, {u"text"_s, u"other"_s}});
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        question = m_host.findChild<QObject *>(u"hostDialog"_s);
+        return question && question != dialog && question->metaObject()->indexOfProperty("buttons") >= 0;
+    }));
+    QMetaObject::invokeMethod(question, "accept");
+    ASSERT_TRUE(waitFor(outcome));
+    EXPECT_EQ(outcome.result().toString(), path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "other");
 }
 
 } // namespace
