@@ -30,8 +30,15 @@ Item {
     Component {
         id: notFoundScreen
 
-        ErrorNotFound {
-            onGoHome: root.path = "/"
+        ErrorNotFound {}
+    }
+
+    Connections {
+        target: screen.item
+        ignoreUnknownSignals: true
+
+        function onGoHome() {
+            root.path = "/"
         }
     }
 

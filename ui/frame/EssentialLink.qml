@@ -21,7 +21,7 @@ Item {
         id: row
 
         anchors.fill: parent
-        implicitHeight: Math.max(48, content.implicitHeight + topPadding + bottomPadding)
+        implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
         leftPadding: Theme.padding
         rightPadding: Theme.padding
         topPadding: Theme.spacing
@@ -31,8 +31,6 @@ Item {
         onClicked: Qt.openUrlExternally(root.link)
 
         contentItem: RowLayout {
-            id: content
-
             spacing: 0
 
             Glyph {

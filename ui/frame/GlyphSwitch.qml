@@ -34,8 +34,6 @@ Switch {
         }
 
         Rectangle {
-            id: thumb
-
             anchors.verticalCenter: parent.verticalCenter
             x: root.checked ? parent.width - width : 0
             width: 22
