@@ -67,5 +67,20 @@ Item {
         function test_insideTheDesktopHost() {
             verify(HostServices.insideDesktopHost)
         }
+
+        function test_hostServicesAnswerTheInterfaceLater() {
+            const path = decodeURIComponent(String(Qt.resolvedUrl("tst_app.qml")).replace("file://", ""))
+            const read = { text: undefined, error: undefined }
+            HostServices.call("readTextFile", { path: path }, text => read.text = text, error => read.error = error)
+            compare(read.text, undefined)
+            tryVerify(() => read.text !== undefined || read.error !== undefined)
+            compare(read.error, undefined)
+            verify(read.text.includes("test_hostServicesAnswerTheInterfaceLater"))
+
+            const refused = { error: undefined }
+            HostServices.call("setTitle", { title: "x" }, () => {}, error => refused.error = error)
+            tryVerify(() => refused.error !== undefined)
+            verify(refused.error.includes("not permitted"))
+        }
     }
 }
