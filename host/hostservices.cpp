@@ -146,7 +146,7 @@ QCoro::Task<> HostServices::openDialog(DialogOptions options, Reply reply)
     QString error;
     QPointer<QObject> dialog = createDialog(options.directory ? u"FolderDialog"_s : u"FileDialog"_s, properties, &error);
     if (!dialog) {
-        reject(reply, error);
+        rejectLater(reply, error);
         co_return;
     }
     QPointer<HostServices> self(this);
@@ -217,7 +217,7 @@ QCoro::Task<> HostServices::saveTextFile(DialogOptions options, QString text, Re
     QString error;
     QPointer<QObject> dialog = createDialog(u"FileDialog"_s, properties, &error);
     if (!dialog) {
-        reject(reply, error);
+        rejectLater(reply, error);
         co_return;
     }
     QPointer<HostServices> self(this);

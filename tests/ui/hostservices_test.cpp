@@ -196,6 +196,20 @@ TEST_F(HostServicesTest, OpenDialogAnswersTheChosenPath)
     EXPECT_EQ(outcome.result().toString(), path);
 }
 
+TEST_F(HostServicesTest, OneDialogAtATime)
+{
+    const Outcome first = call(u"openDialog"_s, {});
+    QObject *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    const Outcome second = call(u"saveTextFile"_s, {{u"text"_s, u"x"_s}});
+    EXPECT_FALSE(second.arrived());
+    ASSERT_TRUE(waitFor(second));
+    EXPECT_TRUE(second.error().contains(u"Another dialog"_s));
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(waitFor(first));
+    EXPECT_TRUE(first.result().isNull());
+}
+
 TEST_F(HostServicesTest, MalformedDialogOptionsAreRefused)
 {
     const QVariantMap cases[] = {
