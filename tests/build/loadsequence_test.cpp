@@ -178,6 +178,30 @@ TEST(LoadSequence, StartupLoadShowsEveryStepAndEndsPositive)
     }
 }
 
+TEST(LoadSequence, ModeZeroStartsTheReadsAndGoesOn)
+{
+    LoadingStore loading(u"complete"_s, 0);
+    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseTask()).failed);
+    EXPECT_EQ(loading.toasts.progress(), startupProgress);
+    EXPECT_FALSE(loading.store.isFetching());
+
+    Catalogue &catalogue = loading.store.catalogue();
+    const auto everythingRead = [&] {
+        const BoostGroup *defense = labelled(catalogue.boostGroups, u"Defense Sets"_s);
+        Powerset *fireBlast = labelled(*catalogue.archetypes.at(1)->primaryPowersets(), u"Fire Blast"_s);
+        return defense->boostSets()->first()->loaded() && fireBlast && fireBlast->loaded() && labelled(catalogue.pools, u"Leaping"_s)->loaded();
+    };
+    // The started reads run on after the load has ended; wait while they keep coming.
+    while (!everythingRead()) {
+        QSignalSpy moreReads(&loading.source, &DataSource::readRequested);
+        moreReads.wait(2000);
+        if (moreReads.isEmpty())
+            break;
+    }
+    EXPECT_TRUE(everythingRead());
+    EXPECT_EQ(loading.reads.filter(u"/boost_sets/"_s).size(), 3);
+}
+
 TEST(LoadSequence, AFailurePassedOnEndsTheLoadAtItsStep)
 {
     struct Case {
