@@ -58,7 +58,7 @@ void buildEmptyBuild(Build &build, const QList<LevelStep> &levels, const QString
 QCoro::Task<> fetchBuildLevels(Build &build, DataSource &source)
 {
     try {
-        const QString path = QString(paths::levelingTable);
+        const QString path = paths::levelingTable.toString();
         const QJsonDocument document = co_await source.get(path);
         const LevelingTable table = parseLevelingTable(document);
         buildEmptyBuild(build, table.levels, table.inherents);

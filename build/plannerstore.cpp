@@ -33,7 +33,7 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     , m_dataSource(source)
     , m_notifications(new NotificationService(this))
 {
-    const QString placeholder = QString(placeholderIcon);
+    const QString placeholder = placeholderIcon.toString();
     fillOptions(m_fileTypeOptions, {{u"MBD 3.5.5.7"_s, u"MBD"_s, {}}, {u"MXD (Legacy)"_s, u"MXD"_s, {}}}, this);
     fillOptions(m_originOptions,
                 {
@@ -156,8 +156,8 @@ Power *PlannerStore::getPowerFromSelectedModels(const QString &name) const
 
 void PlannerStore::fetchBuildLevels()
 {
-    // Fire and forget: the task runs on by itself and reports failures to the console.
-    fetchBuildLevelsTask();
+    // Fire and forget: a dropped task runs on to its end and reports failures to the console.
+    [[maybe_unused]] QCoro::Task<> task = fetchBuildLevelsTask();
 }
 
 QCoro::Task<> PlannerStore::fetchBuildLevelsTask()

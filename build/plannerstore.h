@@ -67,7 +67,7 @@ class PlannerStore : public QObject
 
 public:
     /// The placeholder picture of every selection model that holds no choice yet.
-    static constexpr auto placeholderIcon = u"img:/icon/other/1332516744.svg";
+    static constexpr QStringView placeholderIcon = u"img:/icon/other/1332516744.svg";
 
     explicit PlannerStore(DataSource &source, QObject *parent = nullptr);
     ~PlannerStore() override;

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 /// Absolute paths of the data set, built the way every loader builds them.
 namespace zarno::paths {
 
-inline constexpr auto archetypeList = u"/json/homecoming/archetypes/index.json";
-inline constexpr auto epicCategoryIndex = u"/json/homecoming/powers/epic/index.json";
-inline constexpr auto poolCategoryIndex = u"/json/homecoming/powers/pool/index.json";
-inline constexpr auto inherentCategoryIndex = u"/json/homecoming/powers/inherent/index.json";
-inline constexpr auto boostsetGroups = u"/json/homecoming/boostset_groups.json";
-inline constexpr auto boostTable = u"/json/zarnoplanner/boosts.json";
-inline constexpr auto levelingTable = u"/json/zarnoplanner/leveling.json";
+inline constexpr QStringView archetypeList = u"/json/homecoming/archetypes/index.json";
+inline constexpr QStringView epicCategoryIndex = u"/json/homecoming/powers/epic/index.json";
+inline constexpr QStringView poolCategoryIndex = u"/json/homecoming/powers/pool/index.json";
+inline constexpr QStringView inherentCategoryIndex = u"/json/homecoming/powers/inherent/index.json";
+inline constexpr QStringView boostsetGroups = u"/json/homecoming/boostset_groups.json";
+inline constexpr QStringView boostTable = u"/json/zarnoplanner/boosts.json";
+inline constexpr QStringView levelingTable = u"/json/zarnoplanner/leveling.json";
 
 /// The archetype file; the value is used as is (it is lower-case already).
 [[nodiscard]] QString archetypeFile(const QString &archetypeValue);

@@ -51,8 +51,9 @@ TEST_F(BuildSkeletonTest, LaysOutTwentyFourPositionsAtTheirLevelsAndKinds)
     for (qsizetype i = 0; i < positions.size(); ++i) {
         SCOPED_TRACE(i);
         const BuildSlotEntry *position = positions.at(i);
-        if (i >= 2)
+        if (i >= 2) {
             EXPECT_EQ(position->powersetType(), PowersetType::ANY);
+        }
         EXPECT_TRUE(position->power()->label().isEmpty());
         EXPECT_TRUE(position->enhancementSlots()->isEmpty());
         EXPECT_FALSE(position->disabled());

@@ -59,7 +59,7 @@ TEST_F(PlannerStoreTest, StartsEmptyWithPlaceholdersSelected)
                                         static_cast<ObjectListModel *>(store.pools()), static_cast<ObjectListModel *>(store.inherents())})
         EXPECT_EQ(list->count(), 0);
 
-    const QString placeholder = QString(PlannerStore::placeholderIcon);
+    const QString placeholder = PlannerStore::placeholderIcon.toString();
     EXPECT_EQ(store.archetypeModel()->label(), u"Select Archetype"_s);
     EXPECT_EQ(store.archetypeModel()->icon(), placeholder);
     EXPECT_TRUE(store.archetypeModel()->value().isEmpty());

@@ -38,7 +38,7 @@ std::optional<QJsonDocument> readOnce(const QString &path)
 TEST(DataSource, ReadsADocumentOfTheDataSet)
 {
     ASSERT_TRUE(carriedPack().isValid());
-    const std::optional<QJsonDocument> archetypes = readOnce(QString(paths::archetypeList));
+    const std::optional<QJsonDocument> archetypes = readOnce(paths::archetypeList.toString());
     ASSERT_TRUE(archetypes);
     EXPECT_EQ(archetypes->object().value(u"player_archetypes").toArray().size(), 15);
 }
@@ -68,7 +68,7 @@ TEST(DataSource, CompletesLaterOnTheAwaitingThread)
     bool completed = false;
     QThread *resumedOn = nullptr;
     auto task = [&]() -> QCoro::Task<> {
-        const QString path = QString(paths::levelingTable);
+        const QString path = paths::levelingTable.toString();
         const QJsonDocument document = co_await source.get(path);
         resumedOn = QThread::currentThread();
         completed = !document.isNull();
