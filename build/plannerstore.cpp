@@ -2,8 +2,10 @@
 
 #include "build/buildskeleton.h"
 #include "build/casing.h"
+#include "build/enhancementslotrules.h"
 #include "build/logging.h"
 #include "build/notificationservice.h"
+#include "build/powerassignment.h"
 #include "catalogue/datasource.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -168,6 +170,81 @@ QCoro::Task<> PlannerStore::fetchBuildLevelsTask()
 void PlannerStore::buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents)
 {
     zarno::buildEmptyBuild(m_build, levels, inherents);
+}
+
+BuildSlotEntry *PlannerStore::addPowerToBuild(Power *power)
+{
+    return zarno::addPowerToBuild(m_build, power ? power : m_uiSelectedPower);
+}
+
+bool PlannerStore::canPowerBeAssignedToBuildSlot(Power *power, BuildSlotEntry *position) const
+{
+    return zarno::canPowerBeAssignedToBuildSlot(power, position);
+}
+
+void PlannerStore::assignPowerToBuildSlot(Power *power, BuildSlotEntry *position)
+{
+    zarno::assignPowerToBuildSlot(power, position);
+}
+
+void PlannerStore::removePowerFromBuild(Power *power)
+{
+    zarno::removePowerFromBuild(m_build, power);
+}
+
+void PlannerStore::assignUIBuildSlot(BuildSlotEntry *position)
+{
+    zarno::assignUIBuildSlot(m_build, position);
+}
+
+BuildSlotEntry *PlannerStore::getBuildSlotByLevel(int level, bool onlyEmpty)
+{
+    return zarno::getBuildSlotByLevel(m_build, level, onlyEmpty);
+}
+
+void PlannerStore::addNextAvailableEnhancementSlotTo(BuildSlotEntry *position)
+{
+    zarno::addNextAvailableEnhancementSlotTo(m_build, position);
+}
+
+void PlannerStore::addEnhancementSlotTo(EnhancementSlot *slot, BuildSlotEntry *position)
+{
+    zarno::addEnhancementSlotTo(m_build, slot, position);
+}
+
+void PlannerStore::addEnhancementToSlot(EnhancementSlot *slot, Boost *boost)
+{
+    zarno::addEnhancementToSlot(slot, boost);
+}
+
+void PlannerStore::clearEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
+{
+    zarno::clearEnhancementSlotFrom(position, slot);
+}
+
+void PlannerStore::removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
+{
+    zarno::removeEnhancementSlotFrom(position, slot);
+}
+
+void PlannerStore::emptyBuildSlot(BuildSlotEntry *position, bool dropPower)
+{
+    zarno::emptyBuildSlot(position, dropPower);
+}
+
+void PlannerStore::clearAllBuildSlotEnhancements(BuildSlotEntry *position)
+{
+    zarno::clearAllBuildSlotEnhancements(position);
+}
+
+EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFree)
+{
+    return zarno::getEnhancementSlotByLevel(m_build, level, onlyFree);
+}
+
+void PlannerStore::emptyBuild()
+{
+    zarno::emptyBuild(m_build);
 }
 
 } // namespace zarno

@@ -181,6 +181,28 @@ public:
     /// The text of a picked build file: the JSON step; started, not awaited.
     Q_INVOKABLE void loadMBDFileText(const QString &text);
     [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
+    /// Places @p power, or uiSelectedPower when none is given, in the target or the first position it fits.
+    Q_INVOKABLE zarno::BuildSlotEntry *addPowerToBuild(zarno::Power *power = nullptr);
+    Q_INVOKABLE [[nodiscard]] bool canPowerBeAssignedToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position) const;
+    /// Places @p power without testing the rules (the inherent mapping and the import).
+    Q_INVOKABLE void assignPowerToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position);
+    Q_INVOKABLE void removePowerFromBuild(zarno::Power *power);
+    /// Toggles @p position as the target for the next power.
+    Q_INVOKABLE void assignUIBuildSlot(zarno::BuildSlotEntry *position);
+    Q_INVOKABLE [[nodiscard]] zarno::BuildSlotEntry *getBuildSlotByLevel(int level, bool onlyEmpty = false);
+
+    /// Hands @p position the lowest free pool slot at or above its level, up to 6 slots.
+    Q_INVOKABLE void addNextAvailableEnhancementSlotTo(zarno::BuildSlotEntry *position);
+    /// Hands the free pool slot @p slot to @p position, whatever its level and slot count (the import).
+    Q_INVOKABLE void addEnhancementSlotTo(zarno::EnhancementSlot *slot, zarno::BuildSlotEntry *position);
+    Q_INVOKABLE void addEnhancementToSlot(zarno::EnhancementSlot *slot, zarno::Boost *boost);
+    Q_INVOKABLE void clearEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
+    Q_INVOKABLE void removeEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
+    Q_INVOKABLE void emptyBuildSlot(zarno::BuildSlotEntry *position, bool dropPower = true);
+    Q_INVOKABLE void clearAllBuildSlotEnhancements(zarno::BuildSlotEntry *position);
+    Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
+    /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
+    Q_INVOKABLE void emptyBuild();
 
 Q_SIGNALS:
     void mbdObjectChanged();

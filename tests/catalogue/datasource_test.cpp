@@ -67,12 +67,14 @@ TEST(DataSource, CompletesLaterOnTheAwaitingThread)
     DataSource source(carriedPack());
     bool completed = false;
     QThread *resumedOn = nullptr;
-    auto task = [&]() -> QCoro::Task<> {
+    // A coroutine lambda's captures live in the lambda object, which must outlive the task.
+    const auto readLevelingTable = [&]() -> QCoro::Task<> {
         const QString path = paths::levelingTable.toString();
         const QJsonDocument document = co_await source.get(path);
         resumedOn = QThread::currentThread();
         completed = !document.isNull();
-    }();
+    };
+    QCoro::Task<> task = readLevelingTable();
     EXPECT_FALSE(completed) << "a read never completes before its caller goes on";
     QCoro::waitFor(task);
     EXPECT_TRUE(completed);
