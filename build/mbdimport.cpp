@@ -1,6 +1,6 @@
 #include "build/mbdimport.h"
 
-#include "build/enhancementuid.h"
+#include "build/enhancementnames.h"
 #include "build/logging.h"
 #include "build/plannerstore.h"
 
@@ -64,13 +64,24 @@ MbdImporter::MbdImporter(PlannerStore &store)
 {
 }
 
+MbdImportReport MbdImporter::finished(MbdImportReport report)
+{
+    const qsizetype untold = report.notices.size() - maximumNotifications;
+    if (untold > 0) {
+        const QString message = u"%1 more problems with this build file are not shown"_s.arg(untold);
+        m_store.notify(u"negative"_s, message);
+    }
+    return report;
+}
+
 QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
 {
     const quint64 generation = ++m_generation;
     MbdImportReport report;
     const auto notice = [this, &report](const QString &message) {
         report.notices.append(message);
-        m_store.notify(u"negative"_s, message);
+        if (report.notices.size() <= maximumNotifications)
+            m_store.notify(u"negative"_s, message);
     };
     // After every wait: a newer import owns the build now.
     const auto superseded = [this, generation, &report] {
@@ -94,7 +105,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
     Archetype *archetype = m_store.getArchetype(file.characterClass);
     if (!archetype) {
         notice(u"Unknown Archetype "_s + file.characterClass);
-        co_return report;
+        co_return finished(std::move(report));
     }
     m_store.setArchetypeModel(archetype);
     selectPowersets(m_store, *archetype, file.powerSets);
@@ -111,7 +122,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
             qCWarning(buildLog) << "loadMBDObject: loading" << powerset->value() << "failed:" << error.what();
         }
         if (superseded())
-            co_return report;
+            co_return finished(std::move(report));
     }
 
     for (qsizetype index = 0; index < file.powerEntries.size(); ++index) {
@@ -170,11 +181,15 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
                 // GCC 12: no temporary with a destructor inside a co_await expression.
                 const QCoro::Task<Boost *> lookup = name.isEmpty() ? resolveBoostUid(m_store, uid) : m_store.getBoost(name, true);
                 boost = co_await lookup;
+                if (!boost && !name.isEmpty()) {
+                    const QCoro::Task<Boost *> exact = findPieceByName(m_store, name);
+                    boost = co_await exact;
+                }
             } catch (const std::exception &error) {
                 qCWarning(buildLog) << "loadMBDObject: looking up" << (name.isEmpty() ? uid : name) << "failed:" << error.what();
             }
             if (superseded())
-                co_return report;
+                co_return finished(std::move(report));
             if (!boost) {
                 notice(u"Unknown Enhancement "_s + (name.isEmpty() ? uid : name));
                 continue;
@@ -183,7 +198,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
             ++report.enhancementsResolved;
         }
     }
-    co_return report;
+    co_return finished(std::move(report));
 }
 
 } // namespace zarno

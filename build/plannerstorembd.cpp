@@ -21,7 +21,7 @@ QString PlannerStore::mbdText() const
 void PlannerStore::createMBDObject()
 {
     fillMbdBuild(m_mbdObject, *this);
-    qCDebug(buildLog).noquote() << "createMBDObject:" << writeMbdText(m_mbdObject);
+    qCDebug(buildLog).noquote() << "createMBDObject:" << QJsonDocument::fromJson(writeMbdText(m_mbdObject)).toJson(QJsonDocument::Compact);
     Q_EMIT mbdObjectChanged();
 }
 

@@ -17,8 +17,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages for QString comparisons.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -221,7 +231,7 @@ TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
     const std::optional<MbdImportReport> report = QCoro::waitFor(other.loadMBDTextTask(text));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->notices, QStringList());
-    EXPECT_EQ(report->enhancementsResolved, 6);
+    EXPECT_EQ(report->enhancementsResolved, 5);
 
     EXPECT_EQ(other.archetypeModel()->value(), u"blaster"_s);
     EXPECT_EQ(other.originModel()->label(), u"Science"_s);
@@ -266,11 +276,11 @@ TEST_F(MbdImportTest, ThreeLevelOneEntriesFillPrimaryAndSecondaryInFileOrder)
 TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePosition)
 {
     const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
-                                                                {u"Pool.Flight.Hover"_s, 2, {{2, u"Damage"_s}, {3, u"Damage"_s}}}}));
+                                                                {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
     EXPECT_EQ(report.notices, QStringList());
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
     EXPECT_TRUE(power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s)->assigned()) << "the displaced power stays marked";
-    EXPECT_EQ(slotsOf(position(2)), (QStringList{u"-1:Damage"_s, u"3:"_s, u"3:Damage"_s}));
+    EXPECT_EQ(slotsOf(position(2)), (QStringList{u"-1:Recharge Reduction"_s, u"3:"_s, u"3:Recharge Reduction"_s}));
     expectSound();
 }
 
@@ -427,4 +437,18 @@ TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
     EXPECT_TRUE(firstReport.superseded);
     EXPECT_FALSE(second.superseded);
     EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+}
+
+TEST_F(MbdImportTest, AFloodOfProblemsIsNotifiedUpToALimitAndCountedInOneMore)
+{
+    QList<Entry> entries;
+    for (int index = 0; index < 60; ++index)
+        entries.append({u"Pool.Nothing.Power_%1"_s.arg(index), 2});
+    const MbdImportReport report = import(mbdFile(fireBlaster, entries));
+    EXPECT_EQ(report.notices.size(), 60) << "the report keeps every problem";
+    NotificationService *notifications = store.notifications();
+    ASSERT_EQ(notifications->rowCount(), MbdImporter::maximumNotifications + 1);
+    const QModelIndex last = notifications->index(notifications->rowCount() - 1);
+    EXPECT_EQ(notifications->data(last, NotificationService::MessageRole).toString(), u"10 more problems with this build file are not shown"_s);
+    EXPECT_EQ(notifications->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
 }

@@ -1,4 +1,4 @@
-#include "build/enhancementuid.h"
+#include "build/enhancementnames.h"
 
 #include "build/logging.h"
 #include "build/plannerstore.h"
@@ -100,6 +100,15 @@ QStringView withoutMakerPrefix(QStringView uid)
     return uid;
 }
 
+Boost *pieceNamed(const BoostSet &set, const QString &name)
+{
+    for (Boost *piece : *set.boosts()) {
+        if (piece->label() == name || piece->catalyzesTo() == name)
+            return piece;
+    }
+    return nullptr;
+}
+
 Boost *findPiece(const BoostSet &set, const QStringList &values)
 {
     for (const QString &value : values) {
@@ -191,6 +200,55 @@ QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid)
         }
     }
     qCInfo(buildLog).noquote() << u"resolveBoostUid: Not found: "_s + uid;
+    co_return nullptr;
+}
+
+QStringList setNamesOfPiece(const QString &name)
+{
+    const qsizetype colon = name.indexOf(u':');
+    if (colon < 0)
+        return {};
+    QString setName = name.first(colon).trimmed();
+    QStringList names{setName};
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const QStringView prefix : {QStringView(u"Attuned "), QStringView(u"Superior ")}) {
+            if (setName.startsWith(prefix) && setName.size() > prefix.size()) {
+                setName = setName.sliced(prefix.size());
+                names.append(setName);
+                stripped = true;
+            }
+        }
+    }
+    return names;
+}
+
+QCoro::Task<Boost *> findPieceByName(PlannerStore &store, QString name)
+{
+    const QStringList setNames = setNamesOfPiece(name);
+    if (setNames.isEmpty())
+        co_return nullptr;
+    const QList<BoostGroup *> groups = store.boostGroups()->toList();
+    for (BoostGroup *group : groups) {
+        const QList<BoostSet *> sets = group->boostSets()->toList();
+        for (BoostSet *set : sets) {
+            if (!setNames.contains(set->label()))
+                continue;
+            if (!set->loaded()) {
+                // GCC 12: no temporary with a destructor inside a co_await expression.
+                const QCoro::Task<> load = store.fetchBoostsetTask(set, group->value());
+                co_await load;
+            }
+            if (Boost *piece = pieceNamed(*set, name))
+                co_return piece;
+        }
+    }
+    for (const BoostGroup *group : *store.boostGroups()) {
+        for (const BoostSet *set : *group->boostSets()) {
+            if (Boost *piece = pieceNamed(*set, name))
+                co_return piece;
+        }
+    }
     co_return nullptr;
 }
 
