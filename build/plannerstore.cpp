@@ -3,9 +3,11 @@
 #include "build/buildskeleton.h"
 #include "build/casing.h"
 #include "build/enhancementslotrules.h"
+#include "build/loadsequence.h"
 #include "build/logging.h"
 #include "build/notificationservice.h"
 #include "build/powerassignment.h"
+#include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,6 +75,11 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     m_alignmentModel = new SelectOption(u"Select Alignment"_s, {}, placeholder, this);
 
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
+
+    m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
+        return m_fetchLoadType;
+    });
+    m_loadSequence = std::make_unique<LoadSequence>(*this, *m_catalogueLoader);
 }
 
 PlannerStore::~PlannerStore() = default;
@@ -132,12 +139,7 @@ SelectOption *PlannerStore::getAlignment(const QString &label) const
 
 Archetype *PlannerStore::getArchetype(const QString &name) const
 {
-    const QString lowered = name.toLower();
-    for (Archetype *archetype : m_catalogue.archetypes) {
-        if (lowered.contains(archetype->value()))
-            return archetype;
-    }
-    return nullptr;
+    return m_catalogue.getArchetype(name);
 }
 
 Power *PlannerStore::getPowerFromSelectedModels(const QString &name) const

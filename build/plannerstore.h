@@ -12,9 +12,13 @@
 #include <QCoroTask>
 #include <QJsonObject>
 
+#include <memory>
+
 namespace zarno {
 
+class CatalogueLoader;
 class DataSource;
+class LoadSequence;
 class NotificationService;
 
 /**
@@ -203,6 +207,44 @@ public:
     Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
     /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
     Q_INVOKABLE void emptyBuild();
+    // Catalogue loads and the lookup by name (plannerstoreloading.cpp). The void forms are for QML:
+    // they run on by themselves and write a failure to the debug console. The task forms are for C++
+    // callers that wait, and pass failures on as DataSourceError.
+    [[nodiscard]] CatalogueLoader &catalogueLoader()
+    {
+        return *m_catalogueLoader;
+    }
+    Q_INVOKABLE void fetchBoosts();
+    [[nodiscard]] QCoro::Task<> fetchBoostsTask();
+    Q_INVOKABLE void fetchBoostsets(int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchBoostsetsTask(int mode = 1);
+    Q_INVOKABLE void fetchBoostset(zarno::BoostSet *set, const QString &group);
+    [[nodiscard]] QCoro::Task<> fetchBoostsetTask(BoostSet *set, const QString &group);
+    /// The enhancement named @p name, or nullptr; see CatalogueLoader::getBoost().
+    [[nodiscard]] QCoro::Task<Boost *> getBoost(const QString &name, bool importMode = false);
+    Q_INVOKABLE void fetchPowerset(zarno::Powerset *powerset, int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchPowersetTask(Powerset *powerset, int mode = 1);
+    Q_INVOKABLE void fetchPower(zarno::Power *power);
+    [[nodiscard]] QCoro::Task<> fetchPowerTask(Power *power);
+    Q_INVOKABLE void setPowersetIcon(zarno::Powerset *powerset);
+    Q_INVOKABLE void fetchArchetypes();
+    [[nodiscard]] QCoro::Task<> fetchArchetypesTask();
+    Q_INVOKABLE void fetchPowersets(int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchPowersetsTask(int mode = 1);
+    Q_INVOKABLE void fetchEpics();
+    [[nodiscard]] QCoro::Task<> fetchEpicsTask();
+    Q_INVOKABLE void fetchPools();
+    [[nodiscard]] QCoro::Task<> fetchPoolsTask();
+    Q_INVOKABLE void fetchInherents();
+    [[nodiscard]] QCoro::Task<> fetchInherentsTask();
+    /// The start-up load with the load mode in fetchLoadType.
+    Q_INVOKABLE void fetchDatabase();
+    [[nodiscard]] QCoro::Task<> fetchDatabaseTask();
+    /// The full download of everything not loaded yet.
+    Q_INVOKABLE void fetchDatabaseAgain();
+    [[nodiscard]] QCoro::Task<> fetchDatabaseAgainTask();
+    Q_INVOKABLE void mapBuildInherents();
+    [[nodiscard]] QCoro::Task<> mapBuildInherentsTask();
 
 Q_SIGNALS:
     void mbdObjectChanged();
@@ -220,6 +262,8 @@ private:
     RecordList<SelectOption> m_alignmentOptions{this};
     MbdBuild m_mbdObject;
     MbdImporter m_mbdImporter{*this};
+    std::unique_ptr<CatalogueLoader> m_catalogueLoader;
+    std::unique_ptr<LoadSequence> m_loadSequence;
 };
 
 } // namespace zarno

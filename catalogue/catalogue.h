@@ -22,6 +22,18 @@ class Catalogue : public QObject
 public:
     using QObject::QObject;
 
+    /// The first archetype, in list order, whose value occurs anywhere in the lower-cased @p name
+    /// ("Class_Blaster" finds blaster; "soldier" finds no arachnos_soldier); nullptr when none does.
+    [[nodiscard]] Archetype *getArchetype(const QString &name) const
+    {
+        const QString lowered = name.toLower();
+        for (Archetype *archetype : archetypes) {
+            if (lowered.contains(archetype->value()))
+                return archetype;
+        }
+        return nullptr;
+    }
+
     RecordList<Archetype> archetypes{this};
     RecordList<Powerset> pools{this};
     RecordList<Powerset> inherents{this};

@@ -1,32 +1,43 @@
 #include "catalogue/datasource.h"
 
-#include "catalogue/bundle.h"
+#include "catalogue/documentreader.h"
 
-#include <QCoroFuture>
-#include <QtConcurrentRun>
+#include <atomic>
+#include <coroutine>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
-namespace {
-
-struct ReadResult {
-    QJsonDocument document;
-    QString error;
+/// One read on its way through the worker; shared by the worker, the awaiting coroutine and a Prefetch.
+struct PendingRead {
+    QString path;
+    QStringList members;
+    /// Written by the worker before it sets `finished`.
+    DocumentRead result;
+    std::atomic<bool> finished = false;
+    std::atomic<bool> cancelled = false;
+    /// Set once a coroutine waits for the read: only then must the worker wake the GUI thread.
+    std::atomic<bool> awaited = false;
+    /// Started by prefetch(): once finished, its get() may complete without a turn of the event loop.
+    bool announced = false;
+    /// Guarded by DataSource::m_announcedMutex.
+    bool taken = false;
+    /// Touched on the GUI thread only.
+    std::coroutine_handle<> waiter;
 };
 
-ReadResult readDocument(const Bundle &bundle, const QString &path)
-{
-    const std::optional<BundleAnswer> answer = bundle.answer(path);
-    if (!answer || answer->missed)
-        return {{}, u"no such file"_s};
-    QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(answer->content, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return {{}, u"not a JSON document: "_s + parseError.errorString()};
-    return {std::move(document), {}};
-}
+/// The reads one Prefetch announced, follow-ups included; guarded by DataSource::m_announcedMutex.
+struct PrefetchGroup {
+    QList<std::shared_ptr<PendingRead>> reads;
+    bool dropped = false;
+};
+
+namespace {
+
+// How long the GUI thread may go on with ready results before it lets the event loop run: well
+// under a frame, so that the window keeps drawing while a load applies results back to back.
+constexpr qint64 timeSliceNs = 4'000'000;
 
 } // namespace
 
@@ -35,6 +46,46 @@ DataSourceError::DataSourceError(const QString &path, const QString &reason)
     , m_path(path)
 {
 }
+
+class DataSource::ReadAwaiter
+{
+public:
+    ReadAwaiter(DataSource *source, std::shared_ptr<PendingRead> read)
+        : m_source(source)
+        , m_read(std::move(read))
+    {
+    }
+
+    [[nodiscard]] bool await_ready() const
+    {
+        return m_read->announced && m_read->finished.load(std::memory_order_acquire) && m_source->withinTimeSlice();
+    }
+
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        m_read->waiter = waiter;
+        m_read->awaited.store(true);
+        // Finished already (or finishing now, unaware of us): schedule the resumption ourselves, after
+        // the events that are waiting. Should the worker post its own as well, whichever comes first
+        // resumes and the other finds no waiter.
+        if (m_read->finished.load()) {
+            QMetaObject::invokeMethod(
+                m_source,
+                [source = m_source, read = m_read] {
+                    source->resumeWaiter(read);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void await_resume() const
+    {
+    }
+
+private:
+    DataSource *m_source;
+    std::shared_ptr<PendingRead> m_read;
+};
 
 DataSource::DataSource(const Bundle &bundle, QObject *parent)
     : QObject(parent)
@@ -46,17 +97,159 @@ DataSource::DataSource(const Bundle &bundle, QObject *parent)
 
 DataSource::~DataSource()
 {
+    {
+        const QMutexLocker lock(&m_announcedMutex);
+        m_closing = true;
+        for (const std::shared_ptr<PendingRead> &read : std::as_const(m_announced))
+            read->cancelled.store(true, std::memory_order_relaxed);
+    }
+    m_workers.clear();
     m_workers.waitForDone();
 }
 
-QCoro::Task<QJsonDocument> DataSource::get(QString path)
+QCoro::Task<QJsonDocument> DataSource::get(QString path, QStringList members)
 {
     ++m_readCount;
-    QFuture<ReadResult> future = QtConcurrent::run(&m_workers, readDocument, std::cref(m_bundle), path);
-    ReadResult result = co_await future;
-    if (!result.error.isEmpty())
-        throw DataSourceError(path, result.error);
-    co_return std::move(result.document);
+    Q_EMIT readRequested(path, members);
+    std::shared_ptr<PendingRead> read = takeAnnounced(path, members);
+    if (!read)
+        read = startRead(path, members);
+    ReadAwaiter completion(this, read);
+    co_await completion;
+    if (!read->result.error.isEmpty())
+        throw DataSourceError(path, read->result.error);
+    co_return std::move(read->result.document);
+}
+
+Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
+{
+    Prefetch prefetch;
+    prefetch.m_source = this;
+    prefetch.m_group = std::make_shared<PrefetchGroup>();
+    const std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
+    announce(paths, members, then, prefetch.m_group);
+    return prefetch;
+}
+
+void DataSource::announce(const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+{
+    const QMutexLocker lock(&m_announcedMutex);
+    if (group->dropped || m_closing)
+        return;
+    for (const QString &path : paths) {
+        if (m_announced.contains(path))
+            continue;
+        auto read = std::make_shared<PendingRead>();
+        read->path = path;
+        read->members = members;
+        read->announced = true;
+        m_announced.insert(path, read);
+        group->reads.append(read);
+        enqueue(read, followUp, group);
+    }
+}
+
+std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QStringList &members)
+{
+    auto read = std::make_shared<PendingRead>();
+    read->path = path;
+    read->members = members;
+    enqueue(read, nullptr, nullptr);
+    return read;
+}
+
+void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+{
+    // One worker, first in first out: reads run in the order they were started.
+    m_workers.start(
+        [this, read, followUp, group] {
+            if (read->cancelled.load(std::memory_order_relaxed))
+                return;
+            read->result = readDocument(m_bundle, read->path, read->members);
+            // The files this one names go into the queue before the GUI thread even sees it.
+            if (followUp && read->result.error.isEmpty())
+                announce(followUp->paths(read->result.document), followUp->members, followUp->then, group);
+            read->finished.store(true);
+            // A read that nobody awaits yet is picked up by its get() without a wake-up.
+            if (read->awaited.load()) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, read] {
+                        resumeWaiter(read);
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+}
+
+std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, const QStringList &members)
+{
+    const QMutexLocker lock(&m_announcedMutex);
+    const auto it = m_announced.constFind(path);
+    if (it == m_announced.cend() || it.value()->members != members)
+        return {};
+    std::shared_ptr<PendingRead> read = it.value();
+    m_announced.erase(it);
+    read->taken = true;
+    return read;
+}
+
+void DataSource::dropUntaken(const std::shared_ptr<PrefetchGroup> &group)
+{
+    const QMutexLocker lock(&m_announcedMutex);
+    group->dropped = true;
+    for (const std::shared_ptr<PendingRead> &read : std::as_const(group->reads)) {
+        if (read->taken)
+            continue;
+        read->cancelled.store(true, std::memory_order_relaxed);
+        const auto it = m_announced.constFind(read->path);
+        if (it != m_announced.cend() && it.value() == read)
+            m_announced.erase(it);
+    }
+    group->reads.clear();
+}
+
+void DataSource::resumeWaiter(const std::shared_ptr<PendingRead> &read)
+{
+    const std::coroutine_handle<> waiter = std::exchange(read->waiter, {});
+    if (!waiter)
+        return;
+    // Coming from the event loop: a new time slice begins.
+    m_timeSlice.start();
+    waiter.resume();
+}
+
+bool DataSource::withinTimeSlice() const
+{
+    return m_timeSlice.isValid() && m_timeSlice.nsecsElapsed() < timeSliceNs;
+}
+
+Prefetch::Prefetch(Prefetch &&other) noexcept
+    : m_source(std::move(other.m_source))
+    , m_group(std::move(other.m_group))
+{
+}
+
+Prefetch &Prefetch::operator=(Prefetch &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_source = std::move(other.m_source);
+        m_group = std::move(other.m_group);
+    }
+    return *this;
+}
+
+Prefetch::~Prefetch()
+{
+    release();
+}
+
+void Prefetch::release()
+{
+    if (m_source && m_group)
+        m_source->dropUntaken(m_group);
+    m_group.reset();
 }
 
 } // namespace zarno

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <QThreadPool>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace zarno {
 
 class Bundle;
+class DataSource;
+struct PendingRead;
+struct PrefetchGroup;
 
 /** @brief A read of the data set that failed: no such file, or not a JSON document. */
 class DataSourceError : public std::runtime_error
@@ -27,11 +37,51 @@ private:
 };
 
 /**
+ * @brief The files to read ahead once a document read ahead has been parsed, such as the powerset
+ * indexes that a category index names; @c then goes on from those in turn. @c paths runs on the worker
+ * thread: it must be pure.
+ */
+struct FollowUp {
+    std::function<QStringList(const QJsonDocument &)> paths;
+    QStringList members;
+    std::shared_ptr<const FollowUp> then;
+};
+
+/**
+ * @brief Reads started ahead of the get() calls that will take them.
+ *
+ * Dropping it cancels the reads, its follow-ups included, that no get() has taken (a loader that failed
+ * half-way leaves no work behind). Move-only; keep it alive while the reads it announced are awaited.
+ */
+class Prefetch
+{
+public:
+    Prefetch() = default;
+    Prefetch(Prefetch &&other) noexcept;
+    Prefetch &operator=(Prefetch &&other) noexcept;
+    Prefetch(const Prefetch &) = delete;
+    Prefetch &operator=(const Prefetch &) = delete;
+    ~Prefetch();
+
+private:
+    friend class DataSource;
+    void release();
+
+    QPointer<DataSource> m_source;
+    std::shared_ptr<PrefetchGroup> m_group;
+};
+
+/**
  * @brief The one read of the data set.
  *
- * get() decompresses and parses on a worker thread and completes later on the thread that awaits it
- * (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a
- * missing file yields the start page, which is no JSON and fails.
+ * get() decompresses and parses on one worker thread, in the order the reads were started, and
+ * completes on the thread that awaits it (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
+ * file yields the start page, which is no JSON and fails.
+ *
+ * A loader that knows which files it will await next announces them with prefetch(): the worker then
+ * runs ahead while the GUI thread applies earlier results, and the reads are still awaited, and their
+ * results applied, in the loader's order. A prefetched read that is ready completes its get() at once,
+ * unless the GUI thread has been busy for a few milliseconds: then the event loop gets its turn first.
  */
 class DataSource : public QObject
 {
@@ -41,10 +91,22 @@ public:
     explicit DataSource(const Bundle &bundle, QObject *parent = nullptr);
     ~DataSource() override;
 
-    /// The parsed document at @p path; throws DataSourceError when there is none.
-    [[nodiscard]] QCoro::Task<QJsonDocument> get(QString path);
+    /**
+     * The parsed document at @p path; throws DataSourceError when there is none. With @p members, only
+     * those members of the top-level object are kept (the others are validated but not built), and a
+     * document that is no object fails.
+     */
+    [[nodiscard]] QCoro::Task<QJsonDocument> get(QString path, QStringList members = {});
 
-    /// Reads made so far, failed ones included.
+    /**
+     * Starts reading @p paths in order, so that later get() calls with the same path and members find
+     * their reads under way. A path already announced is not read twice. With @p followUp, each
+     * document, once parsed, announces the files it names in turn, so the worker need not wait for the
+     * GUI thread to learn of them.
+     */
+    [[nodiscard]] Prefetch prefetch(const QStringList &paths, const QStringList &members = {}, FollowUp followUp = {});
+
+    /// Reads made so far through get(), failed ones included.
     [[nodiscard]] int readCount() const
     {
         return m_readCount;
@@ -55,9 +117,30 @@ public:
         return m_bundle;
     }
 
+Q_SIGNALS:
+    /// Emitted by every get(), in call order.
+    void readRequested(const QString &path, const QStringList &members);
+
 private:
+    friend class Prefetch;
+    class ReadAwaiter;
+
+    std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members);
+    void enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
+    /// Announces @p paths as reads of @p group; any thread.
+    void announce(const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
+    std::shared_ptr<PendingRead> takeAnnounced(const QString &path, const QStringList &members);
+    void dropUntaken(const std::shared_ptr<PrefetchGroup> &group);
+    void resumeWaiter(const std::shared_ptr<PendingRead> &read);
+    [[nodiscard]] bool withinTimeSlice() const;
+
     const Bundle &m_bundle;
     QThreadPool m_workers;
+    /// Guards m_announced, which follow-ups extend from the worker thread.
+    QMutex m_announcedMutex;
+    QHash<QString, std::shared_ptr<PendingRead>> m_announced;
+    bool m_closing = false;
+    QElapsedTimer m_timeSlice;
     int m_readCount = 0;
 };
 

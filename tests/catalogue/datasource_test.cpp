@@ -81,3 +81,37 @@ TEST(DataSource, CompletesLaterOnTheAwaitingThread)
     EXPECT_EQ(resumedOn, QThread::currentThread());
     EXPECT_EQ(source.readCount(), 1);
 }
+
+TEST(DataSource, KeepsOnlyTheMembersAskedFor)
+{
+    DataSource source(carriedPack());
+    const QString powerFile = paths::powerFile(u"Pool.Utility_Belt.Flying_Kick"_s);
+    const QJsonDocument whole = QCoro::waitFor(source.get(powerFile));
+    const QJsonDocument some = QCoro::waitFor(source.get(powerFile, {u"icon"_s, u"requires"_s, u"no_such_member"_s}));
+    EXPECT_GT(whole.object().size(), 100);
+    EXPECT_EQ(some.object().keys(), QStringList({u"icon"_s, u"requires"_s}));
+    EXPECT_TRUE(some.object().value(u"icon").isNull()) << "a null member stays null";
+    EXPECT_EQ(some.object().value(u"requires"), whole.object().value(u"requires"));
+
+}
+
+TEST(DataSource, AnnouncedReadsAnswerAsFreshReadsAndCountOnlyWhenTaken)
+{
+    DataSource source(carriedPack());
+    const QStringList files{paths::archetypeFile(u"blaster"_s), paths::archetypeFile(u"brute"_s), paths::archetypeFile(u"tanker"_s)};
+    const QStringList members{u"primary_category"_s};
+    {
+        const Prefetch ahead = source.prefetch(files, members);
+        EXPECT_EQ(source.readCount(), 0) << "announcing is no read";
+        const QJsonDocument blaster = QCoro::waitFor(source.get(files.at(0), members));
+        EXPECT_EQ(blaster.object().value(u"primary_category").toString(), u"Blaster_RANGED"_s);
+        // Other members than announced: read afresh, same answer as a plain read.
+        const QJsonDocument brute = QCoro::waitFor(source.get(files.at(1)));
+        EXPECT_EQ(brute.object().value(u"primary_category").toString(), u"Brute_Melee"_s);
+        EXPECT_GT(brute.object().size(), 1);
+    }
+    // The announcement of tanker was dropped with the Prefetch: the read happens anew.
+    const QJsonDocument tanker = QCoro::waitFor(source.get(files.at(2), members));
+    EXPECT_EQ(tanker.object().value(u"primary_category").toString(), u"Tanker_DEFENSE"_s);
+    EXPECT_EQ(source.readCount(), 3);
+}

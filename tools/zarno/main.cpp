@@ -5,6 +5,7 @@
 #include "command.h"
 #include "convertcommand.h"
 #include "showcommand.h"
+#include "statscommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -23,6 +24,7 @@ constexpr Command commands[] = {
     {u"check", u"FILE", u"import the MBD build FILE, print each notification and a summary; exit 0 clean, 1 reported, 2 no build", runCheck},
     {u"show", u"FILE", u"import the MBD build FILE and print it, one line per position", runShow},
     {u"convert", u"IN OUT", u"import the MBD build IN and write the planner's own export of it to OUT", runConvert},
+    {u"stats", u"[--mode 1|-1]", u"run the start-up load on the carried data (mode 1 reads everything) and print what it loaded", runStats},
 };
 
 int printUsage()

@@ -1,0 +1,248 @@
+// The enhancement catalogue: generic enhancements and categories from the program's own table, the
+// sets of each category from the set group file, the pieces of a set from its set file.
+
+#include "catalogue/catalogueloader.h"
+
+#include "catalogue/boostgroup.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/datasource.h"
+#include "catalogue/detachedtask.h"
+#include "catalogue/logging.h"
+#include "catalogue/pathrules.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zarno {
+
+namespace {
+
+const QStringList setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"computed"_s};
+
+/// The picture prefix of a set, chosen by its first conversion group.
+QString setIconPrefix(const QStringList &conversionGroups)
+{
+    const QString first = conversionGroups.value(0);
+    if (first == u"Rarity: Archetype" || first == u"Rarity: Superior Archetype")
+        return u"AO_"_s;
+    if (first == u"Rarity: Summer Blockbuster Double Feature")
+        return u"SBB_"_s;
+    if (first == u"Rarity: Winter Pack Series" || first == u"Rarity: Superior Winter Pack Series")
+        return u"WO_"_s;
+    return u"IO_"_s;
+}
+
+QStringList toStringList(const QJsonArray &array)
+{
+    QStringList list;
+    list.reserve(array.size());
+    for (const QJsonValue item : array)
+        list.append(item.toString());
+    return list;
+}
+
+struct SetPiece {
+    QString label;
+    QString value;
+    QStringList aspects;
+    QString catalyzesTo;
+};
+
+struct SetFileContent {
+    QStringList conversionGroups;
+    QJsonArray bonuses;
+    QList<SetPiece> pieces;
+};
+
+/// Reads the members a set file must have; whatever is missing fails the whole set.
+class SetFileParser
+{
+public:
+    explicit SetFileParser(QString path)
+        : m_path(std::move(path))
+    {
+    }
+
+    [[nodiscard]] SetFileContent parse(const QJsonObject &file) const
+    {
+        SetFileContent content;
+        content.conversionGroups = toStringList(member(file, u"conversion_groups"_s).toArray());
+        const QJsonArray boostLists = member(file, u"boost_lists"_s).toArray();
+        const QJsonObject computed = member(file, u"computed"_s, QJsonValue::Object).toObject();
+        content.bonuses = member(computed, u"bonuses"_s).toArray();
+        const QJsonArray displayNames = member(computed, u"boosts"_s).toArray();
+        const QJsonObject infos = member(computed, u"boost_infos"_s, QJsonValue::Object).toObject();
+        for (qsizetype i = 0; i < boostLists.size(); ++i) {
+            SetPiece piece;
+            const QString internalName = firstText(boostLists.at(i), u"boost_lists"_s, i);
+            piece.value = internalName.mid(internalName.lastIndexOf(u'.') + 1);
+            piece.label = firstText(displayNames.at(i), u"computed.boosts"_s, i);
+            const QString infoKey = piece.value.toLower();
+            const QJsonObject info = member(infos, infoKey, QJsonValue::Object).toObject();
+            piece.aspects = toStringList(member(info, u"aspects"_s).toArray());
+            const QJsonValue catalyzesTo = info.value(u"catalyzes_to");
+            if (catalyzesTo.isArray())
+                piece.catalyzesTo = catalyzesTo.toArray().at(1).toString();
+            else if (!catalyzesTo.isNull())
+                fail(u"the info of "_s + infoKey + u" has no catalyzes_to"_s);
+            content.pieces.append(piece);
+        }
+        return content;
+    }
+
+private:
+    [[nodiscard]] QJsonValue member(const QJsonObject &object, const QString &key, QJsonValue::Type type = QJsonValue::Array) const
+    {
+        const QJsonValue value = object.value(key);
+        if (value.type() != type)
+            fail(u"lacks "_s + key);
+        return value;
+    }
+
+    [[nodiscard]] QString firstText(const QJsonValue &entry, const QString &list, qsizetype index) const
+    {
+        const QJsonValue first = entry.toArray().at(0);
+        if (!first.isString())
+            fail(list + u" has no name for piece "_s + QString::number(index + 1));
+        return first.toString();
+    }
+
+    [[noreturn]] void fail(const QString &reason) const
+    {
+        throw DataSourceError(m_path, reason);
+    }
+
+    QString m_path;
+};
+
+} // namespace
+
+QCoro::Task<> CatalogueLoader::fetchBoosts()
+{
+    const QString path = paths::boostTable.toString();
+    const QJsonDocument table = co_await m_source.get(path);
+    const QJsonObject root = table.object();
+    if (!root.value(u"generics").isArray() || !root.value(u"categories").isArray())
+        throw DataSourceError(path, u"lacks generics or categories"_s);
+
+    QList<Boost *> generics;
+    for (const QJsonValue entry : root.value(u"generics").toArray()) {
+        const QJsonObject generic = entry.toObject();
+        auto *boost = new Boost(&m_catalogue);
+        boost->setLabel(generic.value(u"name").toString());
+        boost->setValue(generic.value(u"type").toString());
+        boost->setGroup(u"generic"_s);
+        QString icon = generic.value(u"icon").toString();
+        const qsizetype io = icon.indexOf(u"IO_");
+        if (io >= 0)
+            icon.replace(io, 3, u"TO_Training_"_s);
+        boost->setIcon(u"img:/icon/boosts/generic/"_s + icon);
+        generics.append(boost);
+    }
+    m_catalogue.genericBoosts.assign(generics);
+
+    QList<BoostGroup *> groups;
+    for (const QJsonValue entry : root.value(u"categories").toArray()) {
+        const QJsonObject category = entry.toObject();
+        const QString name = category.value(u"name").toString();
+        const QString value = QString(name).replace(u' ', u'_');
+        const QString icon = u"img:/icon/boosts/generic/"_s + category.value(u"icon").toString();
+        auto *group = new BoostGroup(&m_catalogue);
+        group->setLabel(name);
+        group->setValue(value);
+        group->setIcon(icon);
+        group->boost()->setLabel(name);
+        group->boost()->setValue(value);
+        group->boost()->setGroup(u"category"_s);
+        group->boost()->setIcon(icon);
+        groups.append(group);
+    }
+    m_catalogue.boostGroups.assign(groups);
+}
+
+QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
+{
+    const QString path = paths::boostsetGroups.toString();
+    const QJsonDocument file = co_await m_source.get(path);
+    const QJsonObject setsByCategory = file.object();
+    const QList<BoostGroup *> groups = m_catalogue.boostGroups.toList();
+
+    // QJsonObject keeps its keys sorted, so the lines come in that order rather than the file's.
+    for (auto it = setsByCategory.begin(); it != setsByCategory.end(); ++it) {
+        const bool known = std::any_of(groups.cbegin(), groups.cend(), [&](const BoostGroup *group) {
+            return group->label() == it.key();
+        });
+        if (!known)
+            qCWarning(catalogueLog).noquote() << u"["_s + it.key() + u"]"_s;
+    }
+
+    for (BoostGroup *group : groups) {
+        const QJsonValue entries = setsByCategory.value(group->label());
+        if (!entries.isArray())
+            throw DataSourceError(path, u"has no sets for the category "_s + group->label());
+        for (const QJsonValue entry : entries.toArray()) {
+            const QJsonObject listing = entry.toObject();
+            auto *set = new BoostSet(group);
+            set->setLabel(listing.value(u"display_name").toString());
+            set->setValue(listing.value(u"name").toString());
+            group->boostSets()->append(set);
+        }
+    }
+
+    if (mode != 0 && mode != 1)
+        co_return;
+    QList<std::pair<BoostSet *, QString>> toRead;
+    for (BoostGroup *group : groups) {
+        for (BoostSet *set : *group->boostSets()) {
+            if (!set->loaded())
+                toRead.append({set, group->value()});
+        }
+    }
+    if (mode == 0) {
+        for (const auto &[set, group] : std::as_const(toRead))
+            startDetached(fetchBoostset(set, group), u"fetchBoostset "_s + set->value());
+        co_return;
+    }
+    QStringList setFiles;
+    for (const auto &[set, group] : std::as_const(toRead))
+        setFiles.append(paths::boostSetFile(set->value()));
+    const Prefetch ahead = m_source.prefetch(setFiles, setFileMembers);
+    for (const auto &[set, group] : std::as_const(toRead))
+        co_await fetchBoostset(set, group);
+}
+
+QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
+{
+    const RecordGuard::Turn turn = co_await m_boostsetTurns.enter(set);
+    if (set->loaded())
+        co_return;
+    const QString path = paths::boostSetFile(set->value());
+    try {
+        const QJsonDocument file = co_await m_source.get(path, setFileMembers);
+        // Everything is checked before anything changes: a set file that fails leaves no half-made
+        // pieces behind for the next read to add to.
+        const SetFileContent content = SetFileParser(path).parse(file.object());
+        const QString icon = u"img:/icon/boosts/sets/"_s + setIconPrefix(content.conversionGroups) + QString(set->label()).replace(u' ', u'_') + u".png"_s;
+        set->setConversionGroups(content.conversionGroups);
+        set->setIcon(icon);
+        set->setBonuses(content.bonuses);
+        for (const SetPiece &piece : content.pieces) {
+            auto *boost = new Boost(set);
+            boost->setLabel(piece.label);
+            boost->setValue(piece.value);
+            boost->setGroup(group);
+            boost->setIcon(icon);
+            boost->setAspects(piece.aspects);
+            boost->setCatalyzesTo(piece.catalyzesTo);
+            set->boosts()->append(boost);
+        }
+        set->setLoaded(true);
+    } catch (const DataSourceError &error) {
+        qCWarning(catalogueLog).noquote() << error.what();
+    }
+}
+
+} // namespace zarno

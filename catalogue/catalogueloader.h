@@ -1,0 +1,120 @@
+#pragma once
+
+#include "catalogue/powersettype.h"
+#include "catalogue/recordguard.h"
+
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+namespace zarno {
+
+class Archetype;
+class Boost;
+class BoostSet;
+class Catalogue;
+class DataSource;
+class Power;
+class Powerset;
+class Prefetch;
+template<typename T>
+class RecordList;
+
+/**
+ * @brief The loaders that fill the catalogue from the data set, and the lookup of enhancements by name.
+ *
+ * Each loader awaits its reads in the order its rules give, so the catalogue changes exactly as a
+ * strictly sequential load would change it; where a loader knows the files it will await next, it
+ * announces them to the data source so that decompressing and parsing run ahead on the worker.
+ *
+ * Load modes: 1 reads and waits for each read, 0 starts each read and goes on, any other value leaves
+ * the reads for later. Loaders that pass a failure on throw DataSourceError through the awaiting
+ * coroutines; the others write it to the `zarno.catalogue` console and go on.
+ *
+ * Records are made with the catalogue (or the record that holds them) as parent and live as long as it.
+ */
+class CatalogueLoader
+{
+public:
+    /// @p storeLoadMode answers the store's current load mode, which some loaders hand on to the
+    /// powersets they load instead of their own argument.
+    CatalogueLoader(Catalogue &catalogue, DataSource &source, std::function<int()> storeLoadMode);
+    CatalogueLoader(const CatalogueLoader &) = delete;
+    CatalogueLoader &operator=(const CatalogueLoader &) = delete;
+
+    // Enhancements (boostloader.cpp)
+
+    /// Rebuilds the generic enhancements and the categories from the enhancement table; passes failures on.
+    [[nodiscard]] QCoro::Task<> fetchBoosts();
+    /// Lists every category's sets from the set group file and reads the set files as @p mode says.
+    [[nodiscard]] QCoro::Task<> fetchBoostsets(int mode = 1);
+    /// Reads and completes @p set unless it is loaded; @p group is the value of the category holding it.
+    /// Failures go to the console and leave the set as it was.
+    [[nodiscard]] QCoro::Task<> fetchBoostset(BoostSet *set, QString group);
+
+    // Lookup by name (boostlookup.cpp)
+
+    /**
+     * The catalogue's enhancement for @p name: a set piece (names with ":"), a category or a generic
+     * enhancement; nullptr, and a console line, when none matches. @p importMode adds the corrections
+     * and the loose matching of set pieces by their words that names from other planners need. May
+     * load the set that a piece name points at.
+     */
+    [[nodiscard]] QCoro::Task<Boost *> getBoost(QString name, bool importMode = false);
+
+    // Powers (powerloader.cpp)
+
+    /// Lists @p powerset's powers from its powerset index unless listed, then reads them as @p mode says.
+    [[nodiscard]] QCoro::Task<> fetchPowerset(Powerset *powerset, int mode = 1);
+    /// Reads the power file and resolves the allowed enhancements; a failed read is passed on.
+    [[nodiscard]] QCoro::Task<> fetchPower(Power *power);
+    /// Sets the powerset's picture by the set icon rule.
+    void setPowersetIcon(Powerset *powerset) const;
+
+    // Archetypes and powersets (archetypeloader.cpp)
+
+    /// Replaces the archetypes, sorted by label, and reads their archetype files.
+    [[nodiscard]] QCoro::Task<> fetchArchetypes();
+    /// Lists every archetype's primary and secondary powersets and loads them as @p mode says.
+    [[nodiscard]] QCoro::Task<> fetchPowersets(int mode = 1);
+    /// Loads the epic powersets and gives each to the archetypes its first power names.
+    [[nodiscard]] QCoro::Task<> fetchEpics();
+    /// Replaces the pools and loads them with the store's load mode.
+    [[nodiscard]] QCoro::Task<> fetchPools();
+    /// Replaces the inherent powersets and loads them with the store's load mode.
+    [[nodiscard]] QCoro::Task<> fetchInherents();
+
+private:
+    /// A powerset of a category index's entry, listed but not read.
+    [[nodiscard]] Powerset *makePowerset(const QString &name, const QString &label, PowersetType type, QObject *parent) const;
+    [[nodiscard]] QList<Powerset *> makePowersets(const QJsonObject &categoryIndex, PowersetType type, QObject *parent) const;
+    /// The pools and the inherent powersets: one list, rebuilt and loaded with the store's mode.
+    [[nodiscard]] QCoro::Task<> fetchCategoryList(RecordList<Powerset> *list, QString categoryIndex, PowersetType type);
+    /// How far reading ahead goes from a category index.
+    enum class ReadAhead {
+        CategoryIndexes,
+        PowersetIndexes,
+        PowerFiles,
+    };
+    /// Starts reading @p categoryIndexes ahead and, as far as @p depth says, the files they name.
+    [[nodiscard]] Prefetch announceCategories(const QStringList &categoryIndexes, ReadAhead depth);
+    /// The powerset indexes a category index names; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
+    /// The power files a powerset index names; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
+    /// The members of a power file that fetchPower() reads.
+    [[nodiscard]] static const QStringList &powerFileMembers();
+    [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
+    void assignEpic(Powerset *epic) const;
+
+    Catalogue &m_catalogue;
+    DataSource &m_source;
+    std::function<int()> m_storeLoadMode;
+    RecordGuard m_powersetTurns;
+    RecordGuard m_boostsetTurns;
+};
+
+} // namespace zarno
