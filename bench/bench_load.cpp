@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -32,8 +33,15 @@ struct Request {
 
 struct Totals {
     double seconds = 0;
+    double best = 0;
     qint64 iterations = 0;
 
+    void add(double runSeconds)
+    {
+        seconds += runSeconds;
+        best = iterations == 0 ? runSeconds : std::min(best, runSeconds);
+        ++iterations;
+    }
     [[nodiscard]] double mean() const
     {
         return iterations > 0 ? seconds / double(iterations) : 0;
@@ -119,8 +127,7 @@ void fetchDatabaseModeOne(benchmark::State &state)
     for (auto _ : state) {
         const LoadRun run = runLoad();
         state.SetIterationTime(run.seconds);
-        g_load.seconds += run.seconds;
-        ++g_load.iterations;
+        g_load.add(run.seconds);
         g_maxGapMs = std::max(g_maxGapMs, run.maxGapMs);
         g_maxBusyMs = std::max(g_maxBusyMs, run.maxBusyMs);
         state.counters["reads"] = run.reads;
@@ -128,7 +135,7 @@ void fetchDatabaseModeOne(benchmark::State &state)
     state.counters["max_gui_gap_ms"] = g_maxGapMs;
     state.counters["max_gui_busy_ms"] = g_maxBusyMs;
 }
-BENCHMARK(fetchDatabaseModeOne)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(fetchDatabaseModeOne)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void decodeFloor(benchmark::State &state)
 {
@@ -139,12 +146,11 @@ void decodeFloor(benchmark::State &state)
             const DocumentRead read = readDocument(carriedPack(), request.path, request.members);
             benchmark::DoNotOptimize(read.document);
         }
-        g_floor.seconds += double(timer.nsecsElapsed()) / 1e9;
-        ++g_floor.iterations;
+        g_floor.add(double(timer.nsecsElapsed()) / 1e9);
     }
     state.counters["entries"] = double(g_requests.size());
 }
-BENCHMARK(decodeFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(decodeFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -162,12 +168,17 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     if (g_load.iterations > 0 && g_floor.iterations > 0) {
-        std::printf("load a: %.1f ms, floor b: %.1f ms (%lld entries), ratio a/b: %.2f\n"
+        // The best runs are the ones other processes disturbed least.
+        std::printf("load a: %.1f ms mean, %.1f ms best; floor b: %.1f ms mean, %.1f ms best (%lld entries)\n"
+                    "ratio a/b: %.2f of the means, %.2f of the best runs\n"
                     "max GUI-thread gap: %.1f ms wall clock; longest GUI-thread CPU work between two turns of the event loop: %.1f ms\n",
                     g_load.mean() * 1e3,
+                    g_load.best * 1e3,
                     g_floor.mean() * 1e3,
+                    g_floor.best * 1e3,
                     static_cast<long long>(g_requests.size()),
                     g_load.mean() / g_floor.mean(),
+                    g_load.best / g_floor.best,
                     g_maxGapMs,
                     g_maxBusyMs);
     }

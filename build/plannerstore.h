@@ -166,47 +166,6 @@ public:
     [[nodiscard]] QCoro::Task<> fetchBuildLevelsTask();
     void buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents);
 
-    /// The export object, refilled by every createMBDObject().
-    [[nodiscard]] const MbdBuild &mbdObject() const
-    {
-        return m_mbdObject;
-    }
-    [[nodiscard]] QString mbdText() const;
-    /// Refills mbdObject from the build and the selections.
-    Q_INVOKABLE void createMBDObject();
-    [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
-    /// Imports a parsed MBD root object: started, not awaited.
-    Q_INVOKABLE void loadMBDObject(const QJsonObject &build);
-    [[nodiscard]] QCoro::Task<MbdImportReport> loadMBDObjectTask(QJsonObject build);
-    /// "Update" of the build text dialog: the text step, then the JSON step; started, not awaited.
-    Q_INVOKABLE void loadMBDText(const QString &text);
-    /// The report of the import, or nothing when the text loads nothing.
-    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
-    /// The text of a picked build file: the JSON step; started, not awaited.
-    Q_INVOKABLE void loadMBDFileText(const QString &text);
-    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
-    /// Places @p power, or uiSelectedPower when none is given, in the target or the first position it fits.
-    Q_INVOKABLE zarno::BuildSlotEntry *addPowerToBuild(zarno::Power *power = nullptr);
-    Q_INVOKABLE [[nodiscard]] bool canPowerBeAssignedToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position) const;
-    /// Places @p power without testing the rules (the inherent mapping and the import).
-    Q_INVOKABLE void assignPowerToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position);
-    Q_INVOKABLE void removePowerFromBuild(zarno::Power *power);
-    /// Toggles @p position as the target for the next power.
-    Q_INVOKABLE void assignUIBuildSlot(zarno::BuildSlotEntry *position);
-    Q_INVOKABLE [[nodiscard]] zarno::BuildSlotEntry *getBuildSlotByLevel(int level, bool onlyEmpty = false);
-
-    /// Hands @p position the lowest free pool slot at or above its level, up to 6 slots.
-    Q_INVOKABLE void addNextAvailableEnhancementSlotTo(zarno::BuildSlotEntry *position);
-    /// Hands the free pool slot @p slot to @p position, whatever its level and slot count (the import).
-    Q_INVOKABLE void addEnhancementSlotTo(zarno::EnhancementSlot *slot, zarno::BuildSlotEntry *position);
-    Q_INVOKABLE void addEnhancementToSlot(zarno::EnhancementSlot *slot, zarno::Boost *boost);
-    Q_INVOKABLE void clearEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
-    Q_INVOKABLE void removeEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
-    Q_INVOKABLE void emptyBuildSlot(zarno::BuildSlotEntry *position, bool dropPower = true);
-    Q_INVOKABLE void clearAllBuildSlotEnhancements(zarno::BuildSlotEntry *position);
-    Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
-    /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
-    Q_INVOKABLE void emptyBuild();
     // Catalogue loads and the lookup by name (plannerstoreloading.cpp). The void forms are for QML:
     // they run on by themselves and write a failure to the debug console. The task forms are for C++
     // callers that wait, and pass failures on as DataSourceError.
@@ -246,6 +205,50 @@ public:
     Q_INVOKABLE void mapBuildInherents();
     [[nodiscard]] QCoro::Task<> mapBuildInherentsTask();
 
+    /// Places @p power, or uiSelectedPower when none is given, in the target or the first position it fits.
+    Q_INVOKABLE zarno::BuildSlotEntry *addPowerToBuild(zarno::Power *power = nullptr);
+    Q_INVOKABLE [[nodiscard]] bool canPowerBeAssignedToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position) const;
+    /// Places @p power without testing the rules (the inherent mapping and the import).
+    Q_INVOKABLE void assignPowerToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position);
+    Q_INVOKABLE void removePowerFromBuild(zarno::Power *power);
+    /// Toggles @p position as the target for the next power.
+    Q_INVOKABLE void assignUIBuildSlot(zarno::BuildSlotEntry *position);
+    Q_INVOKABLE [[nodiscard]] zarno::BuildSlotEntry *getBuildSlotByLevel(int level, bool onlyEmpty = false);
+
+    /// Hands @p position the lowest free pool slot at or above its level, up to 6 slots.
+    Q_INVOKABLE void addNextAvailableEnhancementSlotTo(zarno::BuildSlotEntry *position);
+    /// Hands the free pool slot @p slot to @p position, whatever its level and slot count (the import).
+    Q_INVOKABLE void addEnhancementSlotTo(zarno::EnhancementSlot *slot, zarno::BuildSlotEntry *position);
+    Q_INVOKABLE void addEnhancementToSlot(zarno::EnhancementSlot *slot, zarno::Boost *boost);
+    Q_INVOKABLE void clearEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
+    Q_INVOKABLE void removeEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
+    Q_INVOKABLE void emptyBuildSlot(zarno::BuildSlotEntry *position, bool dropPower = true);
+    Q_INVOKABLE void clearAllBuildSlotEnhancements(zarno::BuildSlotEntry *position);
+    Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
+    /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
+    Q_INVOKABLE void emptyBuild();
+
+    // The build file (plannerstorembd.cpp).
+    /// The export object, refilled by every createMBDObject().
+    [[nodiscard]] const MbdBuild &mbdObject() const
+    {
+        return m_mbdObject;
+    }
+    [[nodiscard]] QString mbdText() const;
+    /// Refills mbdObject from the build and the selections.
+    Q_INVOKABLE void createMBDObject();
+    [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
+    /// Imports a parsed MBD root object: started, not awaited.
+    Q_INVOKABLE void loadMBDObject(const QJsonObject &build);
+    [[nodiscard]] QCoro::Task<MbdImportReport> loadMBDObjectTask(QJsonObject build);
+    /// "Update" of the build text dialog: the text step, then the JSON step; started, not awaited.
+    Q_INVOKABLE void loadMBDText(const QString &text);
+    /// The report of the import, or nothing when the text loads nothing.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
+    /// The text of a picked build file: the JSON step; started, not awaited.
+    Q_INVOKABLE void loadMBDFileText(const QString &text);
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
+
 Q_SIGNALS:
     void mbdObjectChanged();
     void uiSelectedBuildSlotChanged();
@@ -260,10 +263,10 @@ private:
     RecordList<SelectOption> m_fileTypeOptions{this};
     RecordList<SelectOption> m_originOptions{this};
     RecordList<SelectOption> m_alignmentOptions{this};
-    MbdBuild m_mbdObject;
-    MbdImporter m_mbdImporter{*this};
     std::unique_ptr<CatalogueLoader> m_catalogueLoader;
     std::unique_ptr<LoadSequence> m_loadSequence;
+    MbdBuild m_mbdObject;
+    MbdImporter m_mbdImporter{*this};
 };
 
 } // namespace zarno

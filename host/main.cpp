@@ -1,11 +1,36 @@
 #include "build/plannerstore.h"
+#include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "data/embeddedpack.h"
+#include "host/bundleassets.h"
+#include "host/hostservices.h"
+#include "ui/frame/plannerengine.h"
+#include "ui/frame/qmlregistration.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlError>
+#include <QWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+#include <cstdlib>
+
+Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The program cannot start: the report with its cause goes to the error stream, no dialog is shown.
+[[noreturn]] void failStart(const QString &cause)
+{
+    std::fputs(qPrintable(u"zarno-planner: fatal: %1\n"_s.arg(cause)), stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -13,16 +38,39 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(u"ZarnoPlanner"_s);
     QGuiApplication::setApplicationDisplayName(u"Zarno Planner"_s);
     QGuiApplication::setApplicationVersion(u"0.0.1"_s);
+    QGuiApplication::setDesktopFileName(u"zarno-planner"_s);
 
-    zarno::DataSource dataSource(zarno::embeddedBundle());
+    const zarno::Bundle &bundle = zarno::embeddedBundle();
+    if (!bundle.isValid())
+        failStart(u"the carried bundle is damaged"_s);
+    if (!zarno::loadBundleFonts(bundle))
+        failStart(u"the carried fonts could not be loaded"_s);
+    QGuiApplication::setWindowIcon(zarno::applicationIcon(bundle));
+    QFont font(u"Roboto"_s);
+    font.setPixelSize(14);
+    QGuiApplication::setFont(font);
+
+    zarno::DataSource dataSource(bundle);
     zarno::PlannerStore store(dataSource);
-    store.fetchBuildLevels();
+    zarno::HostServices host(zarno::HostServices::Presence::Desktop);
+    zarno::installPlannerInstances(&store, &host);
 
     QQmlApplicationEngine engine;
-    engine.loadData(QByteArrayLiteral("import QtQuick\n"
-                                      "Window { objectName: \"main\"; title: \"Zarno Planner\";"
-                                      " width: 800; height: 600; visible: true; color: \"#121212\" }\n"));
-    if (engine.rootObjects().isEmpty())
-        qFatal("The main window could not be created");
+    zarno::setUpPlannerEngine(engine, bundle, host);
+
+    QList<QQmlError> errors;
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&errors](const QList<QQmlError> &warnings) {
+        errors.append(warnings);
+    });
+    engine.load(zarno::mainWindowUrl());
+    if (engine.rootObjects().isEmpty() || !qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
+        QStringList causes;
+        for (const QQmlError &error : std::as_const(errors))
+            causes.append(error.toString());
+        failStart(u"the main window could not be created: %1"_s.arg(causes.join(u"; "_s)));
+    }
+
+    // The build positions are laid out at once; the build card will start this when it is first shown.
+    store.fetchBuildLevels();
     return QGuiApplication::exec();
 }

@@ -1,0 +1,5 @@
+#include "host/logging.h"
+
+namespace zarno {
+Q_LOGGING_CATEGORY(uiLog, "zarno.ui", QtDebugMsg)
+}

@@ -1,0 +1,139 @@
+#include "build/notificationservice.h"
+#include "build/plannerstore.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+#include "host/bundleassets.h"
+#include "host/hostservices.h"
+#include "ui/frame/plannerengine.h"
+#include "ui/frame/qmlregistration.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/** The planner's window as the program builds it, rendered into PNG files for a reviewer to look at. */
+class ScreenshotTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE)).release();
+        ASSERT_TRUE(s_bundle);
+        ASSERT_TRUE(zarno::loadBundleFonts(*s_bundle));
+        QGuiApplication::setWindowIcon(zarno::applicationIcon(*s_bundle));
+    }
+
+    void SetUp() override
+    {
+        m_dataSource = std::make_unique<zarno::DataSource>(*s_bundle);
+        m_store = std::make_unique<zarno::PlannerStore>(*m_dataSource);
+        m_host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
+        zarno::installPlannerInstances(m_store.get(), m_host.get());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        zarno::setUpPlannerEngine(*m_engine, *s_bundle, *m_host);
+        m_engine->load(zarno::mainWindowUrl());
+        ASSERT_EQ(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        ASSERT_TRUE(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        zarno::installPlannerInstances(nullptr, nullptr);
+    }
+
+    /// Resizes the window, lets it settle and saves what it shows as screenshots/<name>.png.
+    QImage shoot(const QSize &size, const QString &name)
+    {
+        m_window->resize(size);
+        // Let the drawer and toasts finish their transitions before the picture is taken.
+        QTest::qWait(600);
+        QImage image = m_window->grabWindow();
+        const QDir directory(QStringLiteral(ZARNO_SCREENSHOT_DIR));
+        directory.mkpath(u"."_s);
+        EXPECT_TRUE(image.save(directory.filePath(name + u".png"_s)));
+        return image;
+    }
+
+    QObject *mainLayout() const
+    {
+        return m_window->findChild<QObject *>(u"mainLayout"_s);
+    }
+
+    static bool isOneFlatColour(const QImage &image)
+    {
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3) {
+                if (image.pixel(x, y) != first)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static void expectPicture(const QImage &image, const QSize &size)
+    {
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), size * image.devicePixelRatio());
+        EXPECT_FALSE(isOneFlatColour(image));
+    }
+
+    static inline zarno::Bundle *s_bundle = nullptr;
+    std::unique_ptr<zarno::DataSource> m_dataSource;
+    std::unique_ptr<zarno::PlannerStore> m_store;
+    std::unique_ptr<zarno::HostServices> m_host;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+TEST_F(ScreenshotTest, MainWindowAt800x600)
+{
+    EXPECT_EQ(m_window->title(), u"Zarno Planner"_s);
+    EXPECT_EQ(m_window->objectName(), u"main"_s);
+    EXPECT_EQ(m_window->size(), QSize(800, 600));
+    m_store->notify(u"negative"_s, u"The leveling table could not be read"_s);
+    m_store->notify(u"negative"_s, u"The leveling table could not be read"_s);
+    expectPicture(shoot({800, 600}, u"main-800x600"_s), {800, 600});
+
+    ASSERT_TRUE(mainLayout());
+    mainLayout()->setProperty("leftDrawerOpen", true);
+    expectPicture(shoot({800, 600}, u"main-800x600-drawer"_s), {800, 600});
+}
+
+TEST_F(ScreenshotTest, MainWindowAt1280x800)
+{
+    ASSERT_TRUE(mainLayout());
+    mainLayout()->setProperty("leftDrawerOpen", true);
+    m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Loading Boost sets."_s, .caption = u"13%"_s, .color = u"info"_s});
+    m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Blaster Ranged Fire Blast"_s, .caption = u"7%"_s,
+                                     .color = u"pink-6"_s, .position = u"bottom-left"_s});
+    m_store->notify(u"positive"_s, u"Loading is Pau!"_s);
+    m_store->notify(u"warning"_s, u"A warning"_s);
+    expectPicture(shoot({1280, 800}, u"main-1280x800"_s), {1280, 800});
+}
+
+TEST_F(ScreenshotTest, NotFoundScreen)
+{
+    QObject *app = m_window->findChild<QObject *>(u"app"_s);
+    ASSERT_TRUE(app);
+    app->setProperty("path", u"/nowhere"_s);
+    expectPicture(shoot({800, 600}, u"not-found-800x600"_s), {800, 600});
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zarno
+
+/** One row of the drawer's link list; a click opens the target in the system's browser. */
+Item {
+    id: root
+
+    required property string title
+    required property string caption
+    required property string link
+    /** @brief Material icon name; no icon column when empty. */
+    required property string icon
+
+    implicitHeight: row.implicitHeight
+
+    ItemDelegate {
+        id: row
+
+        anchors.fill: parent
+        implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
+        leftPadding: Theme.padding
+        rightPadding: Theme.padding
+        topPadding: Theme.spacing
+        bottomPadding: Theme.spacing
+        text: root.title
+        Accessible.description: root.caption
+        onClicked: Qt.openUrlExternally(root.link)
+
+        contentItem: RowLayout {
+            spacing: 0
+
+            Glyph {
+                visible: root.icon !== ""
+                Layout.preferredWidth: 56
+                horizontalAlignment: Text.AlignLeft
+                text: root.icon
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Label {
+                    Layout.fillWidth: true
+                    text: root.title
+                    color: Theme.text
+                    elide: Text.ElideRight
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: root.caption !== ""
+                    text: root.caption
+                    color: Theme.dimText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.captionPixelSize
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "build/notificationservice.h"
+#include "build/plannerstore.h"
+#include "catalogue/objectlistmodel.h"
+#include "host/hostservices.h"
+
+#include <QQmlEngine>
+
+namespace zarno {
+
+/**
+ * QML faces of core and host classes, kept out of those classes so that the core stays free of QML.
+ * The singletons hand out the one instance that main() (or a test) installed, with C++ ownership.
+ */
+
+/// The one application store, "PlannerStore" in QML.
+struct PlannerStoreForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::PlannerStore)
+    QML_NAMED_ELEMENT(PlannerStore)
+    QML_SINGLETON
+
+public:
+    static PlannerStore *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+};
+
+/// The host services and the host marker, "HostServices" in QML; without an installed host, one that is absent.
+struct HostServicesForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::HostServices)
+    QML_NAMED_ELEMENT(HostServices)
+    QML_SINGLETON
+
+public:
+    static HostServices *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+};
+
+/// The toasts on screen, reached as PlannerStore.notifications.
+struct NotificationServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::NotificationService)
+    QML_NAMED_ELEMENT(NotificationService)
+    QML_UNCREATABLE("The store owns the notification service")
+};
+
+/// Every list of records the store exposes.
+struct ObjectListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::ObjectListModel)
+    QML_NAMED_ELEMENT(ObjectListModel)
+    QML_UNCREATABLE("Lists of records belong to the store")
+};
+
+/**
+ * @brief Makes @p store and @p host the instances the QML singletons hand out.
+ * Call before the first engine loads the interface; both must outlive every engine.
+ */
+void installPlannerInstances(PlannerStore *store, HostServices *host);
+
+} // namespace zarno
