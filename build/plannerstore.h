@@ -2,12 +2,15 @@
 
 #include "build/build.h"
 #include "build/levelstep.h"
+#include "build/mbdbuild.h"
+#include "build/mbdimport.h"
 #include "build/selectoption.h"
 #include "catalogue/archetype.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/property.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -63,6 +66,8 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::ObjectListModel *archetypes READ archetypes CONSTANT FINAL)
     Q_PROPERTY(zarno::ObjectListModel *pools READ pools CONSTANT FINAL)
     Q_PROPERTY(zarno::ObjectListModel *inherents READ inherents CONSTANT FINAL)
+    /// The text form of mbdObject, as the export writes it; follows each createMBDObject().
+    Q_PROPERTY(QString mbdText READ mbdText NOTIFY mbdObjectChanged FINAL)
 
 public:
     /// The placeholder picture of every selection model that holds no choice yet.
@@ -223,7 +228,29 @@ public:
     /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
     Q_INVOKABLE void emptyBuild();
 
+    // The build file (plannerstorembd.cpp).
+    /// The export object, refilled by every createMBDObject().
+    [[nodiscard]] const MbdBuild &mbdObject() const
+    {
+        return m_mbdObject;
+    }
+    [[nodiscard]] QString mbdText() const;
+    /// Refills mbdObject from the build and the selections.
+    Q_INVOKABLE void createMBDObject();
+    [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
+    /// Imports a parsed MBD root object: started, not awaited.
+    Q_INVOKABLE void loadMBDObject(const QJsonObject &build);
+    [[nodiscard]] QCoro::Task<MbdImportReport> loadMBDObjectTask(QJsonObject build);
+    /// "Update" of the build text dialog: the text step, then the JSON step; started, not awaited.
+    Q_INVOKABLE void loadMBDText(const QString &text);
+    /// The report of the import, or nothing when the text loads nothing.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
+    /// The text of a picked build file: the JSON step; started, not awaited.
+    Q_INVOKABLE void loadMBDFileText(const QString &text);
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
+
 Q_SIGNALS:
+    void mbdObjectChanged();
     void uiSelectedBuildSlotChanged();
 
 private:
@@ -238,6 +265,8 @@ private:
     RecordList<SelectOption> m_alignmentOptions{this};
     std::unique_ptr<CatalogueLoader> m_catalogueLoader;
     std::unique_ptr<LoadSequence> m_loadSequence;
+    MbdBuild m_mbdObject;
+    MbdImporter m_mbdImporter{*this};
 };
 
 } // namespace zarno

@@ -1,7 +1,10 @@
 // zarno: the command-line companion of the planner, working on the bundle it carries.
 
 #include "catcommand.h"
+#include "checkcommand.h"
 #include "command.h"
+#include "convertcommand.h"
+#include "showcommand.h"
 #include "statscommand.h"
 
 #include <QCoreApplication>
@@ -18,6 +21,9 @@ namespace {
 // One line per command; the usage lists them in this order.
 constexpr Command commands[] = {
     {u"cat", u"PATH", u"write the bundle's answer for PATH (\"/\", \"/json/homecoming/index.json\") to stdout", runCat},
+    {u"check", u"FILE", u"import the MBD build FILE, print each notification and a summary; exit 0 clean, 1 reported, 2 no build", runCheck},
+    {u"show", u"FILE", u"import the MBD build FILE and print it, one line per position", runShow},
+    {u"convert", u"IN OUT", u"import the MBD build IN and write the planner's own export of it to OUT", runConvert},
     {u"stats", u"[--mode 1|-1]", u"run the start-up load on the carried data (mode 1 reads everything) and print what it loaded", runStats},
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+namespace zarno {
+
+class Boost;
+class BoostSet;
+class PlannerStore;
+
+/*
+ * How the import resolves enhancement names that the lookup by name (getBoost) leaves unresolved.
+ *
+ * Files of the MBD format's current planner name an enhancement by its internal name ("Uid") instead of
+ * its display name: set pieces as the set files name them ("Crafted_Hecatomb_A", the attuned forms
+ * "Attuned_..." and "Superior_Attuned_..."), generic IOs ("Crafted_Accuracy") and origin enhancements
+ * ("Magic_Accuracy").
+ *
+ * And the data set names many pieces unlike their sets: the pieces of "Hecatomb" are called "Superior
+ * Hecatomb: ...", those of "Superior Scrapper's Strike" "Attuned Superior Scrapper's Strike: ...". The
+ * lookup by name finds a piece through its set's name, so it misses these, and the planner's own export
+ * would not read back; an exact piece name is therefore looked up as such.
+ */
+
+/**
+ * The piece values that @p uid may stand for, best first: the name itself (a piece's value is the first
+ * internal name of its set file entry), then for an attuned form the crafted form that heads the same entry.
+ */
+[[nodiscard]] QStringList pieceValuesForUid(const QString &uid);
+
+/// True when @p set is one whose pieces @p uid may name, judged by the names alone.
+[[nodiscard]] bool uidMayNameSet(const QString &uid, const BoostSet &set);
+
+/**
+ * The type of the generic enhancement ("Enhance Accuracy") that a generic IO, training, or origin
+ * enhancement's internal name stands for; empty for any other name (Hamidon origin enhancements
+ * included: the catalogue holds no record for them).
+ */
+[[nodiscard]] QString genericTypeForUid(const QString &uid);
+
+/**
+ * The catalogue record that @p uid names, or nullptr. Sets that the name points at are loaded first
+ * when they are not loaded yet.
+ */
+[[nodiscard]] QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid);
+
+/// The set names that a piece's full name may carry for its set: "Attuned Superior Scrapper's Strike: ..."
+/// gives "Attuned Superior Scrapper's Strike", "Superior Scrapper's Strike" and "Scrapper's Strike".
+[[nodiscard]] QStringList setNamesOfPiece(const QString &name);
+
+/**
+ * The set piece whose label, or whose catalyst's name, is exactly @p name, or nullptr. Sets whose label
+ * is one of setNamesOfPiece() are loaded first when they are not loaded yet; then every loaded set is
+ * searched.
+ */
+[[nodiscard]] QCoro::Task<Boost *> findPieceByName(PlannerStore &store, QString name);
+
+} // namespace zarno

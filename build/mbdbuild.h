@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zarno {
+
+/*
+ * The records of an MBD build file, a JSON document of the build format that players exchange.
+ * Plain values: the export fills them from the build, the reader from a file's JSON. The writer
+ * (mbdwriter.h) emits every member in the order declared here; the reader (mbdreader.h) fills only
+ * the members the import reads.
+ */
+
+/** @brief The enhancement in one slot ("Enhancement" of a slot entry). */
+struct MbdEnhancement {
+    /// Display name of the enhancement: a set piece's full name, a generic's or a category's name.
+    QString enhancement;
+    QString grade = QStringLiteral("None");
+    int ioLevel = 49;
+    QString relativeLevel = QStringLiteral("Even");
+    bool obtained = false;
+    /// The internal name ("Crafted_Hecatomb_A") by which files of the format's current planner name
+    /// the enhancement instead of its display name. Read, never written.
+    QString uid;
+
+    bool operator==(const MbdEnhancement &) const = default;
+};
+
+/** @brief One enhancement slot of a power entry. */
+struct MbdSlotEntry {
+    /// The slot's level; for the position's own slot the position's level.
+    int level = 0;
+    bool isInherent = false;
+    /// Nothing for an empty slot (written as null).
+    std::optional<MbdEnhancement> enhancement;
+
+    bool operator==(const MbdSlotEntry &) const = default;
+};
+
+/** @brief One build or inherent position. */
+struct MbdPowerEntry {
+    /// The power's full dotted name, "Blaster_Ranged.Fire_Blast.Flares"; empty for an empty position.
+    QString powerName;
+    int level = 0;
+    bool statInclude = false;
+    bool procInclude = false;
+    int variableValue = 0;
+    int inherentSlotsUsed = 0;
+    /// Own slot first, then the pool slots in the position's order. ("SubPowerEntries" is always [].)
+    QList<MbdSlotEntry> slotEntries;
+
+    bool operator==(const MbdPowerEntry &) const = default;
+};
+
+/** @brief Which program wrote the file; always the values below. */
+struct MbdBuiltWith {
+    QString app = QStringLiteral("Zarno Planner 1.0.00");
+    QString version = QStringLiteral("3.5.5.10");
+    QString database = QStringLiteral("Homecoming");
+    QString databaseVersion = QStringLiteral("2023.5.544");
+
+    bool operator==(const MbdBuiltWith &) const = default;
+};
+
+/** @brief The root object of an MBD build file. */
+struct MbdBuild {
+    MbdBuiltWith builtWith;
+    /// "Class_" + the archetype's label in word case, "Class_Arachnos_Soldier".
+    QString characterClass;
+    QString origin = QStringLiteral("Natural");
+    QString alignment = QStringLiteral("Hero");
+    QString name;
+    QString comment;
+    /// Primary, secondary, an empty text, pools 1 to 4, epic: "Blaster_Ranged.Fire_Blast".
+    QStringList powerSets;
+    int lastPower = 25;
+    /// The build positions in order, then the inherent positions in order.
+    QList<MbdPowerEntry> powerEntries;
+
+    bool operator==(const MbdBuild &) const = default;
+};
+
+} // namespace zarno

@@ -1,0 +1,139 @@
+// Runs `zarno check`, `show` and `convert` on build files as a user would.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runZarno(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZARNO_TOOL), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << "zarno did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "zarno crashed on " << qPrintable(arguments.join(u' '));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList sampleFiles()
+{
+    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
+    QStringList files;
+    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
+        files.append(samples.filePath(name));
+    return files;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const QRegularExpression summaryLine(u"^summary: powers=\\d+ slots=\\d+ enhancements=\\d+/\\d+ notices=(\\d+)$"_s);
+
+} // namespace
+
+TEST(ZarnoMbd, CheckTakesEverySampleWithoutACrash)
+{
+    const QStringList files = sampleFiles();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &path : files) {
+        SCOPED_TRACE(qPrintable(path));
+        const ToolRun run = runZarno({u"check"_s, path});
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << qPrintable(run.err);
+        QStringList lines = run.out.split(u'\n');
+        ASSERT_EQ(lines.takeLast(), QString()) << "every line ends with a line feed";
+        const QRegularExpressionMatch summary = summaryLine.match(lines.takeLast());
+        ASSERT_TRUE(summary.hasMatch()) << qPrintable(run.out);
+        EXPECT_EQ(summary.captured(1).toInt(), lines.size()) << "one line per notification";
+        EXPECT_EQ(run.exitCode, lines.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST(ZarnoMbd, ShowPrintsOneLinePerPosition)
+{
+    const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Elec - Psi Dominator.mbd")});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QStringList lines = run.out.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 4 + 24 + 7) << qPrintable(run.out);
+    EXPECT_EQ(lines.at(0), u"archetype: DOMINATOR"_s);
+    EXPECT_EQ(lines.at(1), u"origin: Magic"_s);
+    EXPECT_TRUE(lines.at(4).startsWith(u"1 | Tesla Cage | "_s)) << qPrintable(lines.at(4));
+    EXPECT_EQ(lines.at(4).count(u" | "_s), 1 + 4) << "Tesla Cage has four slots";
+    EXPECT_TRUE(run.err.contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.err);
+}
+
+TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString in = QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd");
+    const QString out = directory.filePath(u"converted.mbd"_s);
+    const ToolRun convert = runZarno({u"convert"_s, in, out});
+    EXPECT_EQ(convert.exitCode, 0) << qPrintable(convert.err);
+
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.startsWith("{\n  \"BuiltWith\": {\n    \"App\": \"Zarno Planner 1.0.00\""));
+    EXPECT_FALSE(text.endsWith('\n'));
+
+    const ToolRun check = runZarno({u"check"_s, out});
+    EXPECT_EQ(check.exitCode, 0) << qPrintable(check.out);
+
+    const QString copy = directory.filePath(u"copy.mbd"_s);
+    ASSERT_TRUE(QFile::copy(in, copy));
+    const ToolRun refused = runZarno({u"convert"_s, copy, directory.filePath(u"./copy.mbd"_s)});
+    EXPECT_EQ(refused.exitCode, 2);
+    QFile original(in);
+    QFile kept(copy);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original.readAll());
+}
+
+TEST(ZarnoMbd, BadFilesEndInAMessage)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QByteArray huge = R"({"BuiltWith": {}, "Comment": ")";
+    huge.append(50 * 1024 * 1024, 'x');
+    huge.append(R"("})");
+    struct Case {
+        const char *name;
+        QByteArray content;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"empty", "", 2},
+        {"truncated", R"({"BuiltWith": {"App": "x"}, "Class": "Class_Blaster", "PowerEntries": [{"PowerName": )", 2},
+        {"no object", R"(["BuiltWith"])", 2},
+        {"fifty megabytes", huge, 2},
+        {"deep nesting", QByteArray("{\"a\":").repeated(5000) + "1" + QByteArray("}").repeated(5000), 2},
+        {"wrong types", R"({"BuiltWith": 1, "Class": 5, "Origin": 7, "Alignment": [], "PowerEntries": {"a": 1}})", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = directory.filePath(QString::fromLatin1(c.name) + u".mbd"_s);
+        writeFile(path, c.content);
+        const ToolRun run = runZarno({u"check"_s, path});
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.out) << qPrintable(run.err);
+        EXPECT_FALSE((run.out + run.err).trimmed().isEmpty());
+    }
+    const ToolRun missing = runZarno({u"check"_s, directory.filePath(u"nothing-here.mbd"_s)});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(u"cannot read"_s)) << qPrintable(missing.err);
+}
