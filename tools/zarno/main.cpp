@@ -8,6 +8,7 @@
 #include "statscommand.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <algorithm>
@@ -43,6 +44,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"zarno"_s);
+    // The planner's plain console lines (whole build objects, MXD data) would bury the tool's own
+    // output; QT_LOGGING_RULES="zarno.*.debug=true" brings them back.
+    QLoggingCategory::setFilterRules(u"zarno.*.debug=false"_s);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
