@@ -6,7 +6,7 @@
 //     another on one thread, with nothing else to do.
 // After both, the ratio a/b: how much the load costs beyond decompressing and parsing its files.
 
-#include "build/plannerstore.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "catalogue/documentreader.h"

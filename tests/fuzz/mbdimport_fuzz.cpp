@@ -4,11 +4,11 @@
 
 #include "../build/fixturecatalogue.h"
 
-#include "build/buildinvariants.h"
-#include "build/mbdreader.h"
-#include "build/mbdtext.h"
-#include "build/mbdwriter.h"
-#include "build/plannerstore.h"
+#include "character/buildinvariants.h"
+#include "buildfile/mbdreader.h"
+#include "buildfile/mbdtext.h"
+#include "buildfile/mbdwriter.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 

@@ -1,4 +1,4 @@
-#include "build/plannerstore.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "host/bundleassets.h"

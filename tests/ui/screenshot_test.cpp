@@ -1,5 +1,5 @@
-#include "build/notificationservice.h"
-#include "build/plannerstore.h"
+#include "appstate/notificationservice.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "host/bundleassets.h"

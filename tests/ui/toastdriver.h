@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/notificationservice.h"
+#include "appstate/notificationservice.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "buildsession.h"
 
-#include "build/mbdtext.h"
+#include "buildfile/mbdtext.h"
 #include "data/embeddedpack.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/mbdimport.h"
-#include "build/plannerstore.h"
+#include "buildfile/mbdimport.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/datasource.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "buildsession.h"
 #include "command.h"
 
-#include "build/mbdwriter.h"
+#include "buildfile/mbdwriter.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -2,7 +2,7 @@
 
 #include "command.h"
 
-#include "build/plannerstore.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/datasource.h"
 #include "data/embeddedpack.h"
 

@@ -1,6 +1,6 @@
 #include "ui/frame/mainlayoutcontroller.h"
 
-#include "build/plannerstore.h"
+#include "appstate/plannerstore.h"
 #include "host/logging.h"
 
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/plannerstore.h"
+#include "appstate/plannerstore.h"
 
 #include <QObject>
 #include <QPointer>

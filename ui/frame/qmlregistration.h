@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/notificationservice.h"
-#include "build/plannerstore.h"
+#include "appstate/notificationservice.h"
+#include "appstate/plannerstore.h"
 #include "catalogue/objectlistmodel.h"
 #include "host/hostservices.h"
 

@@ -1,0 +1,139 @@
+#include "appstate/loadsequence.h"
+
+#include "appstate/notificationservice.h"
+#include "appstate/plannerstore.h"
+#include "character/powerassignment.h"
+#include "catalogue/catalogueloader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zarno {
+
+namespace {
+
+// The start-up load counts eight steps.
+constexpr int startupSteps = 8;
+
+} // namespace
+
+QString progressCaption(qsizetype done, qsizetype total)
+{
+    // 100 × done / total, rounded half up, in whole numbers: (200 × done + total) / (2 × total).
+    const qsizetype percent = total > 0 ? (200 * done + total) / (2 * total) : 0;
+    return QString::number(percent) + u'%';
+}
+
+LoadSequence::LoadSequence(PlannerStore &store, CatalogueLoader &loader)
+    : m_store(store)
+    , m_loader(loader)
+{
+}
+
+QCoro::Task<> LoadSequence::fetchDatabase()
+{
+    m_store.setIsFetching(true);
+    const NotificationHandle toast = m_store.notifications()->raise({
+        .type = u"ongoing"_s,
+        .message = u"Loading Boosts."_s,
+        .caption = u"0%"_s,
+        .color = u"info"_s,
+        .position = u"bottom-right"_s,
+    });
+    const auto reached = [&toast](int done, const QString &message) {
+        toast.update({.caption = progressCaption(done, startupSteps), .message = message});
+    };
+
+    co_await m_loader.fetchBoosts();
+    reached(1, u"Loading Boost sets."_s);
+    co_await m_loader.fetchBoostsets(m_store.fetchLoadType());
+    reached(2, u"Loading Archetypes."_s);
+    co_await m_loader.fetchArchetypes();
+    reached(3, u"Loading Power sets."_s);
+    co_await m_loader.fetchPowersets(m_store.fetchLoadType());
+    reached(4, u"Loading Epics."_s);
+    co_await m_loader.fetchEpics();
+    reached(5, u"Loading Pools."_s);
+    co_await m_loader.fetchPools();
+    reached(6, u"Loading Temporary."_s);
+    reached(7, u"Loading Inherits."_s);
+    co_await m_loader.fetchInherents();
+    co_await mapBuildInherents();
+    toast.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
+    m_store.setIsFetching(false);
+}
+
+QCoro::Task<> LoadSequence::fetchDatabaseAgain()
+{
+    m_store.setIsFetching(true);
+    NotificationOptions options{.type = u"ongoing"_s, .message = {}, .caption = u"0%"_s, .color = u"pink-8"_s, .position = u"bottom-right"_s, .html = true};
+    const NotificationHandle overall = m_store.notifications()->raise(options);
+    options.color = u"pink-6"_s;
+    options.position = u"bottom-left"_s;
+    const NotificationHandle item = m_store.notifications()->raise(options);
+    const auto show = [&](const QString &overallCaption, const QString &overallMessage, const QString &itemCaption, const QString &itemMessage) {
+        overall.update({.caption = overallCaption, .message = overallMessage});
+        item.update({.caption = itemCaption, .message = itemMessage});
+    };
+    Catalogue &catalogue = m_store.catalogue();
+
+    const QList<Powerset *> pools = catalogue.pools.toList();
+    for (qsizetype k = 0; k < pools.size(); ++k) {
+        show(progressCaption(k, pools.size()), u"Loading Pools"_s, QString(), pools.at(k)->label());
+        co_await m_loader.fetchPowerset(pools.at(k), 1);
+    }
+
+    const QList<Archetype *> archetypes = catalogue.archetypes.toList();
+    for (qsizetype j = 0; j < archetypes.size(); ++j) {
+        Archetype *archetype = archetypes.at(j);
+        for (const RecordList<Powerset> *list : {archetype->primaryPowersets(), archetype->secondaryPowersets()}) {
+            const QList<Powerset *> powersets = list->toList();
+            for (qsizetype k = 0; k < powersets.size(); ++k) {
+                show(progressCaption(j, archetypes.size()), u"Loading "_s + archetype->label(), progressCaption(k, powersets.size()), powersets.at(k)->label());
+                co_await m_loader.fetchPowerset(powersets.at(k), 1);
+            }
+        }
+    }
+
+    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
+    for (qsizetype j = 0; j < groups.size(); ++j) {
+        BoostGroup *group = groups.at(j);
+        const QList<BoostSet *> sets = group->boostSets()->toList();
+        for (qsizetype k = 0; k < sets.size(); ++k) {
+            show(progressCaption(j, groups.size()), u"Loading "_s + group->label(), progressCaption(k, sets.size()), sets.at(k)->label());
+            if (!sets.at(k)->loaded()) {
+                const QString groupValue = group->value();
+                co_await m_loader.fetchBoostset(sets.at(k), groupValue);
+            }
+        }
+    }
+
+    const NotificationChanges done{.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Downloading is Pau!"_s};
+    overall.update(done);
+    item.update(done);
+    m_store.setIsFetching(false);
+}
+
+QCoro::Task<> LoadSequence::mapBuildInherents()
+{
+    const QList<BuildSlotEntry *> positions = m_store.build().inherentSlots.toList();
+    const QList<Powerset *> inherents = m_store.catalogue().inherents.toList();
+    for (BuildSlotEntry *position : positions) {
+        const QString name = position->power()->value();
+        for (Powerset *powerset : inherents) {
+            const QList<Power *> powers = powerset->powers()->toList();
+            for (Power *power : powers) {
+                if (power->value() != name)
+                    continue;
+                position->setDisabled(false);
+                position->setLevel(power->level() + 1);
+                assignPowerToBuildSlot(power, position);
+                if (!power->loaded())
+                    co_await m_loader.fetchPower(power);
+            }
+            if (!position->disabled())
+                break;
+        }
+    }
+}
+
+} // namespace zarno

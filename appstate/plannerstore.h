@@ -1,0 +1,272 @@
+#pragma once
+
+#include "character/build.h"
+#include "character/levelstep.h"
+#include "buildfile/mbdbuild.h"
+#include "buildfile/mbdimport.h"
+#include "character/selectoption.h"
+#include "catalogue/archetype.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/property.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace zarno {
+
+class CatalogueLoader;
+class DataSource;
+class LoadSequence;
+class NotificationService;
+
+/**
+ * @brief The one application state store ("zarno"): catalogue lists, the character's selections, the
+ * build, load flags and the notification channel.
+ *
+ * A facade: views see its fields and actions by their own names; the rules live in the components of
+ * catalogue/ and build/ it forwards to.
+ */
+class PlannerStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString id READ id CONSTANT FINAL)
+    Q_PROPERTY(zarno::NotificationService *notifications READ notifications CONSTANT FINAL)
+    /// Shown by the details card; no action changes it.
+    Q_PROPERTY(int counter READ counter CONSTANT FINAL)
+    /// When true, notify() also writes each notification to the debug console.
+    ZARNO_PROPERTY(bool, showDebugConsoleErrors, setShowDebugConsoleErrors, true);
+    /// The power under the pointer in a powerset card.
+    ZARNO_PROPERTY(zarno::Power *, uiSelectedPower, setUiSelectedPower, blankPower());
+    /// Load mode: 1 waits for every read, 0 starts reads without waiting, anything else leaves them for later.
+    ZARNO_PROPERTY(int, fetchLoadType, setFetchLoadType, -1);
+    /// True while a load sequence runs.
+    ZARNO_PROPERTY(bool, isFetching, setIsFetching, false);
+    ZARNO_PROPERTY(zarno::SelectOption *, exportFileTypeModel, setExportFileTypeModel, nullptr);
+    ZARNO_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, primaryModel, setPrimaryModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, secondaryModel, setSecondaryModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, epicModel, setEpicModel, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool1Model, setPool1Model, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool2Model, setPool2Model, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool3Model, setPool3Model, nullptr);
+    ZARNO_PROPERTY(zarno::Powerset *, pool4Model, setPool4Model, nullptr);
+    ZARNO_PROPERTY(zarno::SelectOption *, originModel, setOriginModel, nullptr);
+    ZARNO_PROPERTY(zarno::SelectOption *, alignmentModel, setAlignmentModel, nullptr);
+    Q_PROPERTY(zarno::BuildSlotEntry *uiSelectedBuildSlot READ uiSelectedBuildSlot NOTIFY uiSelectedBuildSlotChanged FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *fileTypeOptions READ fileTypeOptions CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *originOptions READ originOptions CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *alignmentOptions READ alignmentOptions CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *buildSlots READ buildSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *enhancementSlots READ enhancementSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *inherentSlots READ inherentSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *genericBoosts READ genericBoosts CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *boostGroups READ boostGroups CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *archetypes READ archetypes CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *pools READ pools CONSTANT FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *inherents READ inherents CONSTANT FINAL)
+    /// The text form of mbdObject, as the export writes it; follows each createMBDObject().
+    Q_PROPERTY(QString mbdText READ mbdText NOTIFY mbdObjectChanged FINAL)
+
+public:
+    /// The placeholder picture of every selection model that holds no choice yet.
+    static constexpr QStringView placeholderIcon = u"img:/icon/other/1332516744.svg";
+
+    explicit PlannerStore(DataSource &source, QObject *parent = nullptr);
+    ~PlannerStore() override;
+
+    [[nodiscard]] QString id() const;
+    [[nodiscard]] int counter() const
+    {
+        return 0;
+    }
+    [[nodiscard]] NotificationService *notifications() const
+    {
+        return m_notifications;
+    }
+    [[nodiscard]] DataSource &dataSource() const
+    {
+        return m_dataSource;
+    }
+    [[nodiscard]] Catalogue &catalogue()
+    {
+        return m_catalogue;
+    }
+    [[nodiscard]] Build &build()
+    {
+        return m_build;
+    }
+
+    [[nodiscard]] BuildSlotEntry *uiSelectedBuildSlot() const
+    {
+        return m_build.uiSelectedBuildSlot();
+    }
+    [[nodiscard]] RecordList<SelectOption> *fileTypeOptions()
+    {
+        return &m_fileTypeOptions;
+    }
+    [[nodiscard]] RecordList<SelectOption> *originOptions()
+    {
+        return &m_originOptions;
+    }
+    [[nodiscard]] RecordList<SelectOption> *alignmentOptions()
+    {
+        return &m_alignmentOptions;
+    }
+    [[nodiscard]] RecordList<BuildSlotEntry> *buildSlots()
+    {
+        return &m_build.buildSlots;
+    }
+    [[nodiscard]] RecordList<EnhancementSlot> *enhancementSlots()
+    {
+        return &m_build.enhancementSlots;
+    }
+    [[nodiscard]] RecordList<BuildSlotEntry> *inherentSlots()
+    {
+        return &m_build.inherentSlots;
+    }
+    [[nodiscard]] RecordList<Boost> *genericBoosts()
+    {
+        return &m_catalogue.genericBoosts;
+    }
+    [[nodiscard]] RecordList<BoostGroup> *boostGroups()
+    {
+        return &m_catalogue.boostGroups;
+    }
+    [[nodiscard]] RecordList<Archetype> *archetypes()
+    {
+        return &m_catalogue.archetypes;
+    }
+    [[nodiscard]] RecordList<Powerset> *pools()
+    {
+        return &m_catalogue.pools;
+    }
+    [[nodiscard]] RecordList<Powerset> *inherents()
+    {
+        return &m_catalogue.inherents;
+    }
+
+    /// Raises a notification at the bottom right and mirrors it to the debug console when enabled.
+    Q_INVOKABLE void notify(const QString &type, const QString &message);
+
+    Q_INVOKABLE [[nodiscard]] QString toWordUpperCase(const QString &text, const QString &separator, const QString &joiner) const;
+    Q_INVOKABLE [[nodiscard]] QString toValueUpperCase(const QString &value) const;
+    /// The origin option labelled exactly @p label, or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::SelectOption *getOrigin(const QString &label) const;
+    /// The alignment option labelled exactly @p label, or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::SelectOption *getAlignment(const QString &label) const;
+    /// The first archetype whose value occurs in the lower-cased @p name ("Class_Blaster"), or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::Archetype *getArchetype(const QString &name) const;
+    /// The power named @p name among the selected powersets and the inherent powersets, or nullptr.
+    Q_INVOKABLE [[nodiscard]] zarno::Power *getPowerFromSelectedModels(const QString &name) const;
+
+    /// Reads the leveling table and lays out the empty build (started by the build card).
+    Q_INVOKABLE void fetchBuildLevels();
+    [[nodiscard]] QCoro::Task<> fetchBuildLevelsTask();
+    void buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents);
+
+    // Catalogue loads and the lookup by name (plannerstoreloading.cpp). The void forms are for QML:
+    // they run on by themselves and write a failure to the debug console. The task forms are for C++
+    // callers that wait, and pass failures on as DataSourceError.
+    [[nodiscard]] CatalogueLoader &catalogueLoader()
+    {
+        return *m_catalogueLoader;
+    }
+    Q_INVOKABLE void fetchBoosts();
+    [[nodiscard]] QCoro::Task<> fetchBoostsTask();
+    Q_INVOKABLE void fetchBoostsets(int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchBoostsetsTask(int mode = 1);
+    Q_INVOKABLE void fetchBoostset(zarno::BoostSet *set, const QString &group);
+    [[nodiscard]] QCoro::Task<> fetchBoostsetTask(BoostSet *set, const QString &group);
+    /// The enhancement named @p name, or nullptr; see CatalogueLoader::getBoost().
+    [[nodiscard]] QCoro::Task<Boost *> getBoost(const QString &name, bool importMode = false);
+    Q_INVOKABLE void fetchPowerset(zarno::Powerset *powerset, int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchPowersetTask(Powerset *powerset, int mode = 1);
+    Q_INVOKABLE void fetchPower(zarno::Power *power);
+    [[nodiscard]] QCoro::Task<> fetchPowerTask(Power *power);
+    Q_INVOKABLE void setPowersetIcon(zarno::Powerset *powerset);
+    Q_INVOKABLE void fetchArchetypes();
+    [[nodiscard]] QCoro::Task<> fetchArchetypesTask();
+    Q_INVOKABLE void fetchPowersets(int mode = 1);
+    [[nodiscard]] QCoro::Task<> fetchPowersetsTask(int mode = 1);
+    Q_INVOKABLE void fetchEpics();
+    [[nodiscard]] QCoro::Task<> fetchEpicsTask();
+    Q_INVOKABLE void fetchPools();
+    [[nodiscard]] QCoro::Task<> fetchPoolsTask();
+    Q_INVOKABLE void fetchInherents();
+    [[nodiscard]] QCoro::Task<> fetchInherentsTask();
+    /// The start-up load with the load mode in fetchLoadType.
+    Q_INVOKABLE void fetchDatabase();
+    [[nodiscard]] QCoro::Task<> fetchDatabaseTask();
+    /// The full download of everything not loaded yet.
+    Q_INVOKABLE void fetchDatabaseAgain();
+    [[nodiscard]] QCoro::Task<> fetchDatabaseAgainTask();
+    Q_INVOKABLE void mapBuildInherents();
+    [[nodiscard]] QCoro::Task<> mapBuildInherentsTask();
+
+    /// Places @p power, or uiSelectedPower when none is given, in the target or the first position it fits.
+    Q_INVOKABLE zarno::BuildSlotEntry *addPowerToBuild(zarno::Power *power = nullptr);
+    Q_INVOKABLE [[nodiscard]] bool canPowerBeAssignedToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position) const;
+    /// Places @p power without testing the rules (the inherent mapping and the import).
+    Q_INVOKABLE void assignPowerToBuildSlot(zarno::Power *power, zarno::BuildSlotEntry *position);
+    Q_INVOKABLE void removePowerFromBuild(zarno::Power *power);
+    /// Toggles @p position as the target for the next power.
+    Q_INVOKABLE void assignUIBuildSlot(zarno::BuildSlotEntry *position);
+    Q_INVOKABLE [[nodiscard]] zarno::BuildSlotEntry *getBuildSlotByLevel(int level, bool onlyEmpty = false);
+
+    /// Hands @p position the lowest free pool slot at or above its level, up to 6 slots.
+    Q_INVOKABLE void addNextAvailableEnhancementSlotTo(zarno::BuildSlotEntry *position);
+    /// Hands the free pool slot @p slot to @p position, whatever its level and slot count (the import).
+    Q_INVOKABLE void addEnhancementSlotTo(zarno::EnhancementSlot *slot, zarno::BuildSlotEntry *position);
+    Q_INVOKABLE void addEnhancementToSlot(zarno::EnhancementSlot *slot, zarno::Boost *boost);
+    Q_INVOKABLE void clearEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
+    Q_INVOKABLE void removeEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
+    Q_INVOKABLE void emptyBuildSlot(zarno::BuildSlotEntry *position, bool dropPower = true);
+    Q_INVOKABLE void clearAllBuildSlotEnhancements(zarno::BuildSlotEntry *position);
+    Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
+    /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
+    Q_INVOKABLE void emptyBuild();
+
+    // The build file (plannerstorembd.cpp).
+    /// The export object, refilled by every createMBDObject().
+    [[nodiscard]] const MbdBuild &mbdObject() const
+    {
+        return m_mbdObject;
+    }
+    [[nodiscard]] QString mbdText() const;
+    /// Refills mbdObject from the build and the selections.
+    Q_INVOKABLE void createMBDObject();
+    [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
+    /// Imports a parsed MBD root object: started, not awaited.
+    Q_INVOKABLE void loadMBDObject(const QJsonObject &build);
+    [[nodiscard]] QCoro::Task<MbdImportReport> loadMBDObjectTask(QJsonObject build);
+    /// "Update" of the build text dialog: the text step, then the JSON step; started, not awaited.
+    Q_INVOKABLE void loadMBDText(const QString &text);
+    /// The report of the import, or nothing when the text loads nothing.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
+    /// The text of a picked build file: the JSON step; started, not awaited.
+    Q_INVOKABLE void loadMBDFileText(const QString &text);
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
+
+Q_SIGNALS:
+    void mbdObjectChanged();
+    void uiSelectedBuildSlotChanged();
+
+private:
+    static SelectOption *findByLabel(const RecordList<SelectOption> &options, const QString &label);
+
+    DataSource &m_dataSource;
+    NotificationService *m_notifications;
+    Catalogue m_catalogue;
+    Build m_build;
+    RecordList<SelectOption> m_fileTypeOptions{this};
+    RecordList<SelectOption> m_originOptions{this};
+    RecordList<SelectOption> m_alignmentOptions{this};
+    std::unique_ptr<CatalogueLoader> m_catalogueLoader;
+    std::unique_ptr<LoadSequence> m_loadSequence;
+    MbdBuild m_mbdObject;
+    MbdImporter m_mbdImporter{*this};
+};
+
+} // namespace zarno

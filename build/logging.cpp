@@ -1,5 +1,0 @@
-#include "build/logging.h"
-
-namespace zarno {
-Q_LOGGING_CATEGORY(buildLog, "zarno.build", QtDebugMsg)
-}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "buildfile/mbdbuild.h"
+
+namespace zarno {
+
+class BuildSlotEntry;
+class PlannerStore;
+
+/**
+ * One position as a power entry: its power's full name and its level, then one slot entry per slot in
+ * the position's order, the own slot written at the position's level. A slot whose boost has an empty
+ * label is written empty (null).
+ */
+[[nodiscard]] MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position);
+
+/**
+ * Refills @p object from the store's selections and build: "Class", "Origin", "Alignment", the eight
+ * "PowerSets" texts and a power entry per build position, then per inherent position. The other
+ * members keep what they hold.
+ */
+void fillMbdBuild(MbdBuild &object, PlannerStore &store);
+
+} // namespace zarno

@@ -1,0 +1,204 @@
+#include "buildfile/mbdimport.h"
+
+#include "buildfile/enhancementnames.h"
+#include "character/logging.h"
+#include "appstate/plannerstore.h"
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zarno {
+
+namespace {
+
+bool holdsValue(const RecordList<Powerset> &powersets, const QString &value, Powerset **found)
+{
+    for (Powerset *powerset : powersets) {
+        if (powerset->value() == value) {
+            *found = powerset;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes the file's powerset texts over into the selections. The first list that holds a text decides
+// which selection it fills; pools fill the four pool selections in turn. Unknown texts are passed over.
+void selectPowersets(PlannerStore &store, Archetype &archetype, const QStringList &powerSets)
+{
+    const QList<void (PlannerStore::*)(Powerset *const &)> poolSetters{&PlannerStore::setPool1Model, &PlannerStore::setPool2Model,
+                                                                         &PlannerStore::setPool3Model, &PlannerStore::setPool4Model};
+    qsizetype poolsTaken = 0;
+    for (const QString &text : powerSets) {
+        const QString value = text.toLower();
+        if (value.isEmpty())
+            continue;
+        Powerset *found = nullptr;
+        if (holdsValue(*archetype.primaryPowersets(), value, &found)) {
+            store.setPrimaryModel(found);
+        } else if (holdsValue(*archetype.secondaryPowersets(), value, &found)) {
+            store.setSecondaryModel(found);
+        } else if (holdsValue(*archetype.epicPowersets(), value, &found)) {
+            store.setEpicModel(found);
+        } else if (holdsValue(*store.pools(), value, &found)) {
+            if (poolsTaken < poolSetters.size())
+                (store.*poolSetters[poolsTaken++])(found);
+        }
+    }
+}
+
+BuildSlotEntry *inherentPositionHolding(const Build &build, const Power *power)
+{
+    for (BuildSlotEntry *position : build.inherentSlots) {
+        if (position->power() == power)
+            return position;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MbdImporter::MbdImporter(PlannerStore &store)
+    : m_store(store)
+{
+}
+
+MbdImportReport MbdImporter::finished(MbdImportReport report)
+{
+    const qsizetype untold = report.notices.size() - maximumNotifications;
+    if (untold > 0) {
+        const QString message = u"%1 more problems with this build file are not shown"_s.arg(untold);
+        m_store.notify(u"negative"_s, message);
+    }
+    return report;
+}
+
+QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
+{
+    const quint64 generation = ++m_generation;
+    MbdImportReport report;
+    const auto notice = [this, &report](const QString &message) {
+        report.notices.append(message);
+        if (report.notices.size() <= maximumNotifications)
+            m_store.notify(u"negative"_s, message);
+    };
+    // After every wait: a newer import owns the build now.
+    const auto superseded = [this, generation, &report] {
+        report.superseded = generation != m_generation;
+        return report.superseded;
+    };
+    Build &build = m_store.build();
+
+    m_store.emptyBuild();
+
+    if (SelectOption *origin = m_store.getOrigin(file.origin))
+        m_store.setOriginModel(origin);
+    else
+        notice(u"Unknown Origin "_s + file.origin);
+
+    if (SelectOption *alignment = m_store.getAlignment(file.alignment))
+        m_store.setAlignmentModel(alignment);
+    else
+        notice(u"Unknown Alignment "_s + file.alignment);
+
+    Archetype *archetype = m_store.getArchetype(file.characterClass);
+    if (!archetype) {
+        notice(u"Unknown Archetype "_s + file.characterClass);
+        co_return finished(std::move(report));
+    }
+    m_store.setArchetypeModel(archetype);
+    selectPowersets(m_store, *archetype, file.powerSets);
+
+    const QList<Powerset *> toLoad{m_store.primaryModel(), m_store.secondaryModel(), m_store.epicModel()};
+    for (Powerset *powerset : toLoad) {
+        // A placeholder has nothing to load.
+        if (powerset->value().isEmpty() || powerset->loaded())
+            continue;
+        try {
+            co_await m_store.fetchPowersetTask(powerset, 1);
+        } catch (const std::exception &error) {
+            // What was listed before the failure can still be placed.
+            qCWarning(buildLog) << "loadMBDObject: loading" << powerset->value() << "failed:" << error.what();
+        }
+        if (superseded())
+            co_return finished(std::move(report));
+    }
+
+    for (qsizetype index = 0; index < file.powerEntries.size(); ++index) {
+        const MbdPowerEntry &entry = file.powerEntries.at(index);
+        if (entry.powerName.isEmpty() || entry.level < 0)
+            continue;
+        Power *power = m_store.getPowerFromSelectedModels(entry.powerName);
+        if (!power) {
+            notice(u"Unknown Power "_s + entry.powerName);
+            continue;
+        }
+
+        BuildSlotEntry *position = nullptr;
+        if (power->powersetType() == PowersetType::INHERIT) {
+            position = inherentPositionHolding(build, power);
+        } else if (index < build.buildSlots.size()) {
+            // Entries after the picks are powers that other planners list beside the build (granted,
+            // class and incarnate powers, accolades); placed by level they would displace a pick.
+            position = m_store.getBuildSlotByLevel(entry.level, entry.level == 1);
+            if (position)
+                m_store.assignPowerToBuildSlot(power, position);
+        }
+        if (!position) {
+            notice(u"Unable to find Build Slot for "_s + entry.powerName);
+            continue;
+        }
+        ++report.powersPlaced;
+
+        for (qsizetype slotIndex = 0; slotIndex < entry.slotEntries.size(); ++slotIndex) {
+            const MbdSlotEntry &slotEntry = entry.slotEntries.at(slotIndex);
+            EnhancementSlot *slot = nullptr;
+            if (slotIndex == 0) {
+                if (!position->enhancementSlots()->isEmpty())
+                    slot = position->enhancementSlots()->first();
+            } else {
+                slot = m_store.getEnhancementSlotByLevel(slotEntry.level, true);
+                if (slot)
+                    m_store.addEnhancementSlotTo(slot, position);
+            }
+            if (!slot) {
+                notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
+                continue;
+            }
+            ++report.slotsPlaced;
+
+            if (!slotEntry.enhancement)
+                continue;
+            const QString name = slotEntry.enhancement->enhancement;
+            const QString uid = slotEntry.enhancement->uid;
+            if (name.isEmpty() && uid.isEmpty())
+                continue;
+            ++report.enhancementsNamed;
+
+            Boost *boost = nullptr;
+            try {
+                // GCC 12: no temporary with a destructor inside a co_await expression.
+                const QCoro::Task<Boost *> lookup = name.isEmpty() ? resolveBoostUid(m_store, uid) : m_store.getBoost(name, true);
+                boost = co_await lookup;
+                if (!boost && !name.isEmpty()) {
+                    const QCoro::Task<Boost *> exact = findPieceByName(m_store, name);
+                    boost = co_await exact;
+                }
+            } catch (const std::exception &error) {
+                qCWarning(buildLog) << "loadMBDObject: looking up" << (name.isEmpty() ? uid : name) << "failed:" << error.what();
+            }
+            if (superseded())
+                co_return finished(std::move(report));
+            if (!boost) {
+                notice(u"Unknown Enhancement "_s + (name.isEmpty() ? uid : name));
+                continue;
+            }
+            m_store.addEnhancementToSlot(slot, boost);
+            ++report.enhancementsResolved;
+        }
+    }
+    co_return finished(std::move(report));
+}
+
+} // namespace zarno

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "buildfile/mbdbuild.h"
+
+#include <QCoroTask>
+#include <QStringList>
+
+namespace zarno {
+
+class PlannerStore;
+
+/** @brief What one import did; `zarno check` prints these figures. */
+struct MbdImportReport {
+    /// Power entries that found their position.
+    int powersPlaced = 0;
+    /// Slot entries that found their slot (the own slot or a pool slot).
+    int slotsPlaced = 0;
+    /// Slot entries with a slot whose enhancement names something ("Enhancement" or "Uid")...
+    int enhancementsNamed = 0;
+    /// ...and of those, the ones the catalogue resolved.
+    int enhancementsResolved = 0;
+    /// Every problem found, in order; the first MbdImporter::maximumNotifications are notified.
+    QStringList notices;
+    /// A later import started before this one ended and took over the build.
+    bool superseded = false;
+};
+
+/**
+ * @brief Loads an MBD build into the store: empties the build, takes over origin, alignment, archetype
+ * and powerset selections, then places each power entry with its slots and enhancements, notifying
+ * (type "negative") each part it cannot place and going on with the rest.
+ *
+ * Beyond the plain rules it reads files of the format's current planner: an enhancement named only by
+ * "Uid" is resolved by that name, and power entries after the build picks (granted, class and
+ * incarnate powers, accolades) reach inherent positions only, never displacing a pick. A name that the
+ * lookup by name misses but that is exactly a piece's name resolves to that piece, so that the
+ * planner's own export reads back (enhancementnames.h).
+ */
+class MbdImporter
+{
+public:
+    /// Problems notified one by one; the rest are counted in one last notification. Real files have
+    /// a few dozen at most; a made-up file could otherwise bury the window under toasts.
+    static constexpr qsizetype maximumNotifications = 50;
+
+    explicit MbdImporter(PlannerStore &store);
+
+    /// Imports @p build; an import started while another waits makes the older one stop at its next step.
+    [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+
+private:
+    /// Raises the notification of the problems beyond maximumNotifications.
+    MbdImportReport finished(MbdImportReport report);
+
+    PlannerStore &m_store;
+    quint64 m_generation = 0;
+};
+
+} // namespace zarno

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "buildfile/mbdbuild.h"
+
+#include <QJsonObject>
+
+namespace zarno {
+
+/**
+ * Reads the members of an MBD root object that the import uses: "Class", "Origin", "Alignment",
+ * "PowerSets" and "PowerEntries" with their "PowerName", "Level" and "SlotEntries" ("Level" and the
+ * enhancement's "Enhancement" and "Uid"). Everything else keeps the records' defaults.
+ *
+ * Files come from other planners and from people, so nothing is assumed about types: an absent or
+ * unusable text reads as the empty text (a number or a boolean reads as its JSON text), an absent
+ * or unusable integer as 0 (a text holding a whole number reads as that number), an absent or
+ * unusable list as the empty list, and a slot entry whose "Enhancement" is no object as an empty slot.
+ * Unknown members are passed over at every depth.
+ */
+[[nodiscard]] MbdBuild readMbdBuild(const QJsonObject &root);
+
+} // namespace zarno

@@ -1,0 +1,11 @@
+#include "character/buildslotentry.h"
+
+namespace zarno {
+
+BuildSlotEntry *blankBuildSlotEntry()
+{
+    static BuildSlotEntry blank;
+    return &blank;
+}
+
+} // namespace zarno

@@ -1,0 +1,313 @@
+#include "appstate/notificationservice.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+using namespace Qt::Literals::StringLiterals;
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages for QString comparisons.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace
+{
+
+using zarno::NotificationChanges;
+using zarno::NotificationHandle;
+using zarno::NotificationOptions;
+using zarno::NotificationService;
+
+// A service on a hand-driven clock, checked by a model tester from before the first toast.
+struct Toasts {
+    // Moves the clock to ms and runs the removals that are due, as the service's timer would.
+    void at(qint64 ms)
+    {
+        now = ms;
+        service.expire();
+    }
+
+    [[nodiscard]] int rows() const { return service.rowCount(); }
+    [[nodiscard]] QString text(int row, NotificationService::Role role) const
+    {
+        return service.data(service.index(row), role).toString();
+    }
+    [[nodiscard]] int number(int row, NotificationService::Role role) const
+    {
+        return service.data(service.index(row), role).toInt();
+    }
+    [[nodiscard]] bool flag(int row, NotificationService::Role role) const
+    {
+        return service.data(service.index(row), role).toBool();
+    }
+
+    qint64 now = 0;
+    NotificationService service{[this] { return now; }};
+    QAbstractItemModelTester tester{&service, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+NotificationOptions options(const QString &type, const QString &message, const QString &caption = {},
+                            const QString &position = u"bottom-right"_s)
+{
+    return {.type = type, .message = message, .caption = caption, .position = position};
+}
+
+TEST(NotificationServiceTest, equalToastsMergeIntoOneThatLeavesSixSecondsAfterTheLast)
+{
+    Toasts toasts;
+    QSignalSpy inserted(&toasts.service, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
+    const NotificationOptions failure = options(u"negative"_s, u"Import failed."_s);
+
+    const NotificationHandle first = toasts.service.raise(failure);
+    toasts.at(1000);
+    const NotificationHandle second = toasts.service.raise(failure);
+    toasts.at(2000);
+    const NotificationHandle third = toasts.service.raise(failure);
+
+    ASSERT_EQ(toasts.rows(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(toasts.number(0, NotificationService::CountRole), 3);
+    EXPECT_EQ(second.id(), first.id());
+    EXPECT_EQ(third.id(), first.id());
+
+    toasts.at(7999);
+    EXPECT_EQ(toasts.rows(), 1);
+    toasts.at(8000);
+    EXPECT_EQ(toasts.rows(), 0);
+}
+
+TEST(NotificationServiceTest, toastsThatDifferOrAreOngoingStaySeparate)
+{
+    const QString message = u"Loading Pools"_s;
+    struct Case {
+        const char *name;
+        NotificationOptions first;
+        NotificationOptions second;
+    };
+    const Case cases[] = {
+        {"other corner", options(u"info"_s, message), options(u"info"_s, message, {}, u"bottom-left"_s)},
+        {"other caption", options(u"info"_s, message, u"7%"_s), options(u"info"_s, message, u"13%"_s)},
+        {"other message", options(u"info"_s, message), options(u"info"_s, u"Loading Epics."_s)},
+        {"both ongoing", options(u"ongoing"_s, message), options(u"ongoing"_s, message)},
+        {"ongoing on screen", options(u"ongoing"_s, message), options(u"info"_s, message)},
+        {"ongoing raised", options(u"info"_s, message), options(u"ongoing"_s, message)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Toasts toasts;
+        const NotificationHandle first = toasts.service.raise(c.first);
+        const NotificationHandle second = toasts.service.raise(c.second);
+
+        ASSERT_EQ(toasts.rows(), 2);
+        EXPECT_NE(first.id(), second.id());
+        EXPECT_EQ(toasts.number(0, NotificationService::CountRole), 1);
+        EXPECT_EQ(toasts.number(1, NotificationService::CountRole), 1);
+    }
+}
+
+TEST(NotificationServiceTest, eachTypeHasItsLookAndLifetime)
+{
+    struct Case {
+        QString type;
+        QString color;
+        QString textColor;
+        QString icon;
+        bool spinning;
+        std::optional<qint64> removedAt;
+    };
+    const Case cases[] = {
+        {u"positive"_s, u"#21BA45"_s, u"#FFFFFF"_s, u"check_circle"_s, false, 6000},
+        {u"negative"_s, u"#C10015"_s, u"#FFFFFF"_s, u"warning"_s, false, 6000},
+        {u"warning"_s, u"#F2C037"_s, u"#1D1D1D"_s, u"priority_high"_s, false, 6000},
+        {u"info"_s, u"#31CCEC"_s, u"#FFFFFF"_s, u"info"_s, false, 6000},
+        {u"ongoing"_s, u"#616161"_s, u"#FFFFFF"_s, {}, true, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        Toasts toasts;
+        toasts.service.raise(options(c.type, u"Message"_s));
+
+        EXPECT_EQ(toasts.text(0, NotificationService::ColorRole), c.color);
+        EXPECT_EQ(toasts.text(0, NotificationService::TextColorRole), c.textColor);
+        EXPECT_EQ(toasts.text(0, NotificationService::IconRole), c.icon);
+        EXPECT_EQ(toasts.flag(0, NotificationService::SpinningRole), c.spinning);
+        const zarno::NotificationLook look = toasts.service.look(c.type);
+        EXPECT_EQ(look.color, c.color);
+        EXPECT_EQ(look.icon, c.icon);
+        EXPECT_EQ(look.timeout, c.removedAt ? 5000 : 0);
+
+        if (c.removedAt) {
+            toasts.at(*c.removedAt - 1);
+            EXPECT_EQ(toasts.rows(), 1);
+            toasts.at(*c.removedAt);
+            EXPECT_EQ(toasts.rows(), 0);
+        } else {
+            toasts.at(24 * 3600 * 1000);
+            EXPECT_EQ(toasts.rows(), 1);
+        }
+    }
+}
+
+TEST(NotificationServiceTest, colourOverrideResolvesNamesAndPassesOthersThrough)
+{
+    struct Case {
+        QString color;
+        QString effective;
+    };
+    const Case cases[] = {
+        {u"info"_s, u"#31CCEC"_s},
+        {u"positive"_s, u"#21BA45"_s},
+        {u"pink-6"_s, u"#E91E63"_s},
+        {u"pink-8"_s, u"#C2185B"_s},
+        {u"#123456"_s, u"#123456"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.color.toStdString());
+        Toasts toasts;
+        NotificationOptions progress = options(u"ongoing"_s, {});
+        progress.color = c.color;
+        toasts.service.raise(progress);
+        EXPECT_EQ(toasts.text(0, NotificationService::ColorRole), c.effective);
+    }
+}
+
+TEST(NotificationServiceTest, ongoingToastIsRewrittenInPlaceAndLeavesSixSecondsAfterTurningPositive)
+{
+    Toasts toasts;
+    toasts.service.raise(options(u"ongoing"_s, u"Before"_s));
+    NotificationOptions start = options(u"ongoing"_s, u"Loading Boosts."_s, u"0%"_s, u"bottom-left"_s);
+    start.color = u"info"_s;
+    const NotificationHandle progress = toasts.service.raise(start);
+    toasts.service.raise(options(u"ongoing"_s, u"After"_s));
+    QSignalSpy inserted(&toasts.service, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&toasts.service, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
+
+    progress.update({.caption = u"13%"_s, .message = u"Loading Boost sets."_s});
+    progress.update({.caption = u"13%"_s});
+
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(toasts.text(1, NotificationService::CaptionRole), u"13%"_s);
+    EXPECT_EQ(toasts.text(1, NotificationService::MessageRole), u"Loading Boost sets."_s);
+    EXPECT_EQ(toasts.text(1, NotificationService::PositionRole), u"bottom-left"_s);
+    EXPECT_EQ(toasts.text(1, NotificationService::ColorRole), u"#31CCEC"_s);
+    EXPECT_TRUE(toasts.flag(1, NotificationService::SpinningRole));
+
+    toasts.at(100000);
+    ASSERT_EQ(toasts.rows(), 3);
+    progress.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
+
+    EXPECT_EQ(toasts.text(1, NotificationService::IconRole), u"check_circle"_s);
+    EXPECT_FALSE(toasts.flag(1, NotificationService::SpinningRole));
+    EXPECT_EQ(toasts.text(1, NotificationService::ColorRole), u"#21BA45"_s);
+
+    // Once rewritten it still takes no part in merging.
+    toasts.service.raise(options(u"positive"_s, u"Loading is Pau!"_s, u"100%"_s, u"bottom-left"_s));
+    ASSERT_EQ(toasts.rows(), 4);
+    EXPECT_EQ(toasts.number(1, NotificationService::CountRole), 1);
+
+    toasts.at(105999);
+    EXPECT_EQ(toasts.rows(), 4);
+    toasts.at(106000);
+    ASSERT_EQ(toasts.rows(), 2);
+    EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"Before"_s);
+    EXPECT_EQ(toasts.text(1, NotificationService::MessageRole), u"After"_s);
+}
+
+TEST(NotificationServiceTest, handleAndAreaDismissExactlyTheirToast)
+{
+    Toasts toasts;
+    toasts.service.raise(options(u"info"_s, u"A"_s));
+    const NotificationHandle ongoing = toasts.service.raise(options(u"ongoing"_s, u"B"_s));
+    const NotificationHandle failure = toasts.service.raise(options(u"negative"_s, u"C"_s));
+    toasts.service.raise(options(u"negative"_s, u"C"_s));
+
+    ongoing.dismiss();
+    ASSERT_EQ(toasts.rows(), 2);
+    EXPECT_EQ(toasts.text(1, NotificationService::MessageRole), u"C"_s);
+
+    EXPECT_EQ(toasts.number(1, NotificationService::IdRole), failure.id());
+
+    // The area closes a toast by the id it reads from the model.
+    toasts.service.dismiss(failure.id());
+    ASSERT_EQ(toasts.rows(), 1);
+    EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"A"_s);
+}
+
+TEST(NotificationServiceTest, handlesOfGoneToastsDoNothing)
+{
+    Toasts toasts;
+    const NotificationHandle timedOut = toasts.service.raise(options(u"info"_s, u"A"_s));
+    toasts.at(6000);
+    const NotificationHandle dismissed = toasts.service.raise(options(u"ongoing"_s, u"B"_s));
+    dismissed.dismiss();
+    toasts.service.raise(options(u"ongoing"_s, u"Keep"_s));
+    QSignalSpy removed(&toasts.service, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
+
+    for (const NotificationHandle &handle : {timedOut, dismissed, NotificationHandle()}) {
+        handle.update({.message = u"Changed"_s});
+        handle.dismiss();
+    }
+    toasts.service.dismiss(dismissed.id());
+
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(toasts.rows(), 1);
+    EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"Keep"_s);
+
+    NotificationHandle orphan;
+    {
+        NotificationService service;
+        orphan = service.raise(options(u"ongoing"_s, u"Loading"_s));
+    }
+    orphan.update({.caption = u"50%"_s});
+    orphan.dismiss();
+}
+
+TEST(NotificationServiceTest, handleOfMergingToastCannotRewriteIt)
+{
+    Toasts toasts;
+    const NotificationHandle failure = toasts.service.raise(options(u"negative"_s, u"Import failed."_s));
+    QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
+
+    toasts.at(3000);
+    failure.update({.type = u"ongoing"_s, .message = u"Rewritten"_s});
+
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(toasts.text(0, NotificationService::TypeRole), u"negative"_s);
+    EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"Import failed."_s);
+    toasts.at(6000);
+    EXPECT_EQ(toasts.rows(), 0);
+}
+
+TEST(NotificationServiceTest, timerRemovesOverdueToastFromTheEventLoop)
+{
+    Toasts toasts;
+    toasts.service.raise(options(u"info"_s, u"Overdue"_s));
+    QSignalSpy removed(&toasts.service, &QAbstractItemModel::rowsRemoved);
+
+    // Raising at 6000 reschedules the timer for the toast that is due by now.
+    toasts.now = 6000;
+    toasts.service.raise(options(u"info"_s, u"Fresh"_s));
+
+    ASSERT_TRUE(removed.wait(1000));
+    ASSERT_EQ(toasts.rows(), 1);
+    EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"Fresh"_s);
+}
+
+}

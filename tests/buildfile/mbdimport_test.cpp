@@ -1,0 +1,454 @@
+// Export and import of MBD build files against a small hand-made catalogue.
+
+#include "fixturecatalogue.h"
+
+#include "character/buildinvariants.h"
+#include "buildfile/mbdtext.h"
+#include "buildfile/mbdwriter.h"
+#include "appstate/notificationservice.h"
+#include "appstate/plannerstore.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zarno;
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages for QString comparisons.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const Bundle emptyBundle{QByteArrayView()};
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(ZARNO_FIXTURES_DIR "/mbd/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+    return file.readAll();
+}
+
+// A compact way to write a file's power entries: name, level, then the slot entries as
+// (level, enhancement name) pairs; an empty name writes a null enhancement.
+struct Slot {
+    int level;
+    QString name;
+    QString uid = {};
+};
+struct Entry {
+    QString power;
+    int level;
+    QList<Slot> slots = {};
+};
+
+QJsonObject mbdFile(const QStringList &powerSets, const QList<Entry> &entries, const QString &characterClass = u"Class_Blaster"_s)
+{
+    QJsonArray powerEntries;
+    for (const Entry &entry : entries) {
+        QJsonArray slots;
+        for (const Slot &slot : entry.slots) {
+            QJsonValue enhancement;
+            if (!slot.name.isEmpty())
+                enhancement = QJsonObject{{u"Enhancement"_s, slot.name}, {u"Grade"_s, u"None"_s}};
+            else if (!slot.uid.isEmpty())
+                enhancement = QJsonObject{{u"Uid"_s, slot.uid}, {u"Grade"_s, u"None"_s}};
+            slots.append(QJsonObject{{u"Level"_s, slot.level}, {u"IsInherent"_s, false}, {u"Enhancement"_s, enhancement}});
+        }
+        powerEntries.append(QJsonObject{{u"PowerName"_s, entry.power}, {u"Level"_s, entry.level}, {u"SlotEntries"_s, slots}});
+    }
+    return QJsonObject{{u"BuiltWith"_s, QJsonObject{{u"App"_s, u"Test"_s}}},
+                       {u"Class"_s, characterClass},
+                       {u"Origin"_s, u"Science"_s},
+                       {u"Alignment"_s, u"Villain"_s},
+                       {u"PowerSets"_s, QJsonArray::fromStringList(powerSets)},
+                       {u"PowerEntries"_s, powerEntries}};
+}
+
+const QStringList fireBlaster{u"Blaster_Ranged.Fire_Blast"_s, u"Blaster_Support.Fire_Manipulation"_s, {}, u"Pool.Flight"_s, {}, {}, {},
+                              u"Epic.Blaster_Cold_Mastery"_s};
+
+} // namespace
+
+class MbdImportTest : public ::testing::Test
+{
+protected:
+    MbdImportTest()
+    {
+        fillFixtureCatalogue(store);
+        layOutFixtureBuild(store, QStringLiteral(ZARNO_DATA_DIR "/json/zarnoplanner/leveling.json"));
+    }
+
+    MbdImportReport import(const QJsonObject &file)
+    {
+        return QCoro::waitFor(store.loadMBDObjectTask(file));
+    }
+
+    Power *power(const QString &value)
+    {
+        for (Archetype *archetype : *store.archetypes()) {
+            for (const RecordList<Powerset> *list : {archetype->primaryPowersets(), archetype->secondaryPowersets(), archetype->epicPowersets()}) {
+                for (const Powerset *powerset : *list) {
+                    for (Power *candidate : *powerset->powers()) {
+                        if (candidate->value() == value)
+                            return candidate;
+                    }
+                }
+            }
+        }
+        for (const RecordList<Powerset> *list : {store.pools(), store.inherents()}) {
+            for (const Powerset *powerset : *list) {
+                for (Power *candidate : *powerset->powers()) {
+                    if (candidate->value() == value)
+                        return candidate;
+                }
+            }
+        }
+        ADD_FAILURE() << "no fixture power " << qPrintable(value);
+        return nullptr;
+    }
+
+    Powerset *pool(const QString &value)
+    {
+        for (Powerset *candidate : *store.pools()) {
+            if (candidate->value() == value)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    BuildSlotEntry *position(qsizetype index)
+    {
+        return store.buildSlots()->at(index);
+    }
+
+    static QStringList slotsOf(const BuildSlotEntry *position)
+    {
+        QStringList slots;
+        for (const EnhancementSlot *slot : *position->enhancementSlots())
+            slots.append(u"%1:%2"_s.arg(slot->level()).arg(slot->boost()->label()));
+        return slots;
+    }
+
+    void expectSound()
+    {
+        EXPECT_EQ(buildInvariantViolations(store.build(), SlotLimit::Unchecked), QStringList());
+    }
+
+    DataSource source{emptyBundle};
+    PlannerStore store{source};
+};
+
+TEST_F(MbdImportTest, FreshExportIsTheFixtureByteForByte)
+{
+    store.createMBDObject();
+    EXPECT_EQ(store.mbdText().toUtf8(), fixture(u"fresh-build.mbd"_s));
+}
+
+TEST_F(MbdImportTest, ExportWritesSlotsAtTheirLevelsAndTheOwnSlotAtThePositionsLevel)
+{
+    store.setPrimaryModel(store.archetypes()->at(1)->primaryPowersets()->at(0));
+    BuildSlotEntry *first = position(0);
+    store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Flares"_s), first);
+    store.addNextAvailableEnhancementSlotTo(first);
+    store.addNextAvailableEnhancementSlotTo(first);
+    store.addEnhancementToSlot(first->enhancementSlots()->at(0), store.genericBoosts()->at(0));
+    BuildSlotEntry *emptied = position(2);
+    store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s), emptied);
+    store.emptyBuildSlot(emptied);
+
+    store.createMBDObject();
+    const MbdBuild &object = store.mbdObject();
+    const MbdPowerEntry &flares = object.powerEntries.at(0);
+    EXPECT_EQ(flares.powerName, u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    ASSERT_EQ(flares.slotEntries.size(), 3);
+    EXPECT_EQ(flares.slotEntries[0].level, 1);
+    EXPECT_EQ(flares.slotEntries[0].enhancement->enhancement, u"Accuracy"_s);
+    EXPECT_EQ(flares.slotEntries[1].level, 3);
+    EXPECT_EQ(flares.slotEntries[2].level, 3);
+    EXPECT_FALSE(flares.slotEntries[2].enhancement);
+    EXPECT_EQ(object.powerEntries.at(2).powerName, QString());
+    EXPECT_EQ(object.powerEntries.at(2).slotEntries.size(), 1) << "a position that held a power keeps its own slot";
+    EXPECT_EQ(object.powerEntries.at(3).slotEntries.size(), 0);
+    EXPECT_EQ(object.powerSets.at(0), u"Blaster_Ranged.Fire_Blast"_s);
+    EXPECT_EQ(object.powerEntries.size(), 31);
+}
+
+TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
+{
+    Archetype *blaster = store.archetypes()->at(1);
+    store.setArchetypeModel(blaster);
+    store.setOriginModel(store.originOptions()->at(3));
+    store.setAlignmentModel(store.alignmentOptions()->at(1));
+    store.setPrimaryModel(blaster->primaryPowersets()->at(0));
+    store.setSecondaryModel(blaster->secondaryPowersets()->at(0));
+    store.setEpicModel(blaster->epicPowersets()->at(0));
+    store.setPool1Model(pool(u"pool.speed"_s));
+    store.setPool2Model(pool(u"pool.flight"_s));
+
+    const QList<std::pair<qsizetype, QString>> placements{
+        {0, u"Blaster_Ranged.Fire_Blast.Flares"_s},    {1, u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s},
+        {2, u"Pool.Flight.Hover"_s},                   {3, u"Pool.Speed.Hasten"_s},
+        {4, u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s}, {19, u"Epic.Blaster_Cold_Mastery.Frozen_Armor"_s},
+    };
+    for (const auto &[index, value] : placements)
+        store.assignPowerToBuildSlot(power(value), position(index));
+    const QList<Boost *> pieces = store.boostGroups()->at(1)->boostSets()->at(0)->boosts()->toList();
+    for (int click = 0; click < 5; ++click)
+        store.addNextAvailableEnhancementSlotTo(position(0));
+    store.addNextAvailableEnhancementSlotTo(position(4));
+    store.addNextAvailableEnhancementSlotTo(store.inherentSlots()->at(6));
+    store.addEnhancementToSlot(position(0)->enhancementSlots()->at(0), pieces.at(0));
+    store.addEnhancementToSlot(position(0)->enhancementSlots()->at(2), pieces.at(1));
+    store.addEnhancementToSlot(position(0)->enhancementSlots()->at(5), store.genericBoosts()->at(2));
+    store.addEnhancementToSlot(position(4)->enhancementSlots()->at(1), store.boostGroups()->at(0)->boostSets()->at(0)->boosts()->at(2));
+    store.addEnhancementToSlot(store.inherentSlots()->at(6)->enhancementSlots()->at(1), store.genericBoosts()->at(0));
+
+    QStringList before;
+    for (const BuildSlotEntry *entry : *store.buildSlots())
+        before.append(entry->power()->value() + u' ' + slotsOf(entry).join(u','));
+    for (const BuildSlotEntry *entry : *store.inherentSlots())
+        before.append(entry->power()->value() + u' ' + slotsOf(entry).join(u','));
+    store.createMBDObject();
+    const QString text = store.mbdText();
+
+    DataSource otherSource{emptyBundle};
+    PlannerStore other{otherSource};
+    fillFixtureCatalogue(other);
+    layOutFixtureBuild(other, QStringLiteral(ZARNO_DATA_DIR "/json/zarnoplanner/leveling.json"));
+    const std::optional<MbdImportReport> report = QCoro::waitFor(other.loadMBDTextTask(text));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->notices, QStringList());
+    EXPECT_EQ(report->enhancementsResolved, 5);
+
+    EXPECT_EQ(other.archetypeModel()->value(), u"blaster"_s);
+    EXPECT_EQ(other.originModel()->label(), u"Science"_s);
+    EXPECT_EQ(other.alignmentModel()->label(), u"Villain"_s);
+    EXPECT_EQ(other.primaryModel()->value(), u"blaster_ranged.fire_blast"_s);
+    EXPECT_EQ(other.secondaryModel()->value(), u"blaster_support.fire_manipulation"_s);
+    EXPECT_EQ(other.epicModel()->value(), u"epic.blaster_cold_mastery"_s);
+    EXPECT_EQ(other.pool1Model()->value(), u"pool.speed"_s);
+    EXPECT_EQ(other.pool2Model()->value(), u"pool.flight"_s);
+    QStringList after;
+    for (const BuildSlotEntry *entry : *other.buildSlots())
+        after.append(entry->power()->value() + u' ' + slotsOf(entry).join(u','));
+    for (const BuildSlotEntry *entry : *other.inherentSlots())
+        after.append(entry->power()->value() + u' ' + slotsOf(entry).join(u','));
+    EXPECT_EQ(after, before);
+
+    other.createMBDObject();
+    EXPECT_EQ(other.mbdText(), text) << "a second round trip changes nothing";
+}
+
+TEST_F(MbdImportTest, ArachnosSoldierIsWrittenInWordCaseAndFoundAgain)
+{
+    store.setArchetypeModel(store.archetypes()->at(0));
+    store.createMBDObject();
+    EXPECT_EQ(store.mbdObject().characterClass, u"Class_Arachnos_Soldier"_s);
+    store.setArchetypeModel(store.archetypes()->at(1));
+    import(mbdFile({}, {}, u"Class_Arachnos_Soldier"_s));
+    EXPECT_EQ(store.archetypeModel()->value(), u"arachnos_soldier"_s);
+}
+
+TEST_F(MbdImportTest, ThreeLevelOneEntriesFillPrimaryAndSecondaryInFileOrder)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1},
+                                                                {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
+                                                                {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
+    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s) << "kinds are not tested";
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Blast"_s});
+    EXPECT_EQ(report.powersPlaced, 2);
+}
+
+TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePosition)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
+                                                                {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
+    EXPECT_EQ(report.notices, QStringList());
+    EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
+    EXPECT_TRUE(power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s)->assigned()) << "the displaced power stays marked";
+    EXPECT_EQ(slotsOf(position(2)), (QStringList{u"-1:Recharge Reduction"_s, u"3:"_s, u"3:Recharge Reduction"_s}));
+    expectSound();
+}
+
+TEST_F(MbdImportTest, TwoPoolsOverFourChosenSetTheFirstTwo)
+{
+    store.setPool1Model(pool(u"pool.fighting"_s));
+    store.setPool2Model(pool(u"pool.flight"_s));
+    store.setPool3Model(pool(u"pool.leadership"_s));
+    store.setPool4Model(pool(u"pool.leaping"_s));
+    import(mbdFile({u"Blaster_Ranged.Fire_Blast"_s, u"Pool.Speed"_s, u"Unknown.Set"_s, u"Pool.Leaping"_s}, {}));
+    EXPECT_EQ(store.pool1Model()->value(), u"pool.speed"_s);
+    EXPECT_EQ(store.pool2Model()->value(), u"pool.leaping"_s);
+    EXPECT_EQ(store.pool3Model()->value(), u"pool.leadership"_s);
+    EXPECT_EQ(store.pool4Model()->value(), u"pool.leaping"_s);
+    EXPECT_EQ(store.primaryModel()->value(), u"blaster_ranged.fire_blast"_s);
+}
+
+TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
+{
+    struct Case {
+        const char *name;
+        QList<Entry> entries;
+        QStringList notices;
+    };
+    const QList<Case> cases{
+        {"a power of a pool the file does not name", {{u"Pool.Speed.Hasten"_s, 4}}, {u"Unknown Power Pool.Speed.Hasten"_s}},
+        {"an inherent power without an inherent position",
+         {{u"Inherent.Inherent.Stance"_s, 1}},
+         {u"Unable to find Build Slot for Inherent.Inherent.Stance"_s}},
+        {"no position of that level", {{u"Pool.Flight.Hover"_s, 3}}, {u"Unable to find Build Slot for Pool.Flight.Hover"_s}},
+        {"empty names and negative levels pass silently", {{{}, 2}, {u"Pool.Flight.Hover"_s, -1}}, {}},
+        {"an unknown enhancement", {{u"Pool.Flight.Hover"_s, 2, {{2, u"Nonesuch: Nothing"_s}}}}, {u"Unknown Enhancement Nonesuch: Nothing"_s}},
+        {"more slots of a level than the pool has",
+         {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}}}},
+         {u"Unable to find Enhancement Slot for Blaster_Ranged.Fire_Blast.Flares"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MbdImportReport report = import(mbdFile(fireBlaster, c.entries));
+        EXPECT_EQ(report.notices, c.notices);
+        expectSound();
+    }
+}
+
+TEST_F(MbdImportTest, MoreThanSixSlotEntriesAreAllPlaced)
+{
+    const MbdImportReport report = import(mbdFile(
+        fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}, {9, {}}}}}));
+    EXPECT_EQ(report.notices, QStringList());
+    EXPECT_EQ(slotsOf(position(0)),
+              (QStringList{u"-1:"_s, u"3:"_s, u"3:"_s, u"5:"_s, u"5:"_s, u"7:"_s, u"7:"_s, u"9:"_s}));
+    EXPECT_EQ(report.slotsPlaced, 8);
+    expectSound();
+}
+
+TEST_F(MbdImportTest, UnknownSelectionsAreNotifiedInOrderAndAnUnknownArchetypeEndsTheImport)
+{
+    store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Flares"_s), position(0));
+    QJsonObject file = mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}, u"Class_Peacebringer"_s);
+    file.insert(u"Origin"_s, u"magic"_s);
+    file.remove(u"Alignment"_s);
+    const MbdImportReport report = import(file);
+    EXPECT_EQ(report.notices, (QStringList{u"Unknown Origin magic"_s, u"Unknown Alignment "_s, u"Unknown Archetype Class_Peacebringer"_s}));
+    EXPECT_TRUE(position(0)->power()->label().isEmpty()) << "the build was emptied first";
+    EXPECT_EQ(report.powersPlaced, 0);
+}
+
+TEST_F(MbdImportTest, PicksAfterTheBuildPicksNeverDisplaceAPick)
+{
+    QList<Entry> entries{{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, {u"Pool.Flight.Hover"_s, 2}};
+    while (entries.size() < store.buildSlots()->size())
+        entries.append({{}, -1});
+    entries.append({u"Inherent.Inherent.Brawl"_s, 1, {{1, u"Accuracy"_s}}});
+    // Listed beside the build by other planners, as a power granted by Hover would be.
+    entries.append({u"Pool.Flight.Fly"_s, 2});
+    const MbdImportReport report = import(mbdFile(fireBlaster, entries));
+    EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
+    EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Pool.Flight.Fly"_s});
+    EXPECT_EQ(slotsOf(store.inherentSlots()->at(0)), QStringList{u"-1:Accuracy"_s});
+}
+
+TEST_F(MbdImportTest, ResolvesEnhancementsNamedByInternalName)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1,
+                                                                 {{1, {}, u"Crafted_Hecatomb_B"_s},
+                                                                  {3, {}, u"Superior_Attuned_Hecatomb_A"_s},
+                                                                  {3, {}, u"Attuned_Luck_of_the_Gambler_F"_s},
+                                                                  {5, {}, u"Superior_Attuned_Winters_Bite_A"_s},
+                                                                  {5, {}, u"Crafted_Recharge"_s},
+                                                                  {7, {}, u"Magic_Accuracy"_s},
+                                                                  {7, {}, u"Hamidon_DeBuff_Accuracy"_s},
+                                                                  {9, u"Invention: Accuracy"_s, u"Crafted_Hecatomb_A"_s}}}}));
+    EXPECT_EQ(slotsOf(position(0)),
+              (QStringList{u"-1:Hecatomb: Damage/Recharge"_s, u"3:Hecatomb: Damage"_s, u"3:Luck of the Gambler: Defense/+Recharge"_s,
+                           u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:"_s,
+                           u"9:Accuracy"_s}));
+    EXPECT_EQ(report.notices, QStringList{u"Unknown Enhancement Hamidon_DeBuff_Accuracy"_s});
+    EXPECT_EQ(report.enhancementsNamed, 8);
+    EXPECT_EQ(report.enhancementsResolved, 7);
+}
+
+TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
+{
+    store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Flares"_s), position(0));
+    const QString valid = QString::fromUtf8(QJsonDocument(mbdFile(fireBlaster, {})).toJson());
+    const QStringList texts{
+        u"MxDz;1234;ABCD"_s + valid,
+        valid + u"\nMxDz;12"_s,
+        u"{\"Class\": \"Class_Blaster\", \"PowerEntries\": []}"_s,
+        u"{\"BuiltWith\": {\"App\": \"x\"}, \"PowerEntries\": [ {"_s,
+        u"BuiltWith"_s,
+        {},
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(qPrintable(text.left(40)));
+        EXPECT_FALSE(QCoro::waitFor(store.loadMBDTextTask(text)));
+        EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+        EXPECT_EQ(store.notifications()->rowCount(), 0);
+    }
+    EXPECT_TRUE(QCoro::waitFor(store.loadMBDTextTask(u"  \n"_s + valid)));
+    EXPECT_TRUE(position(0)->power()->label().isEmpty());
+}
+
+TEST_F(MbdImportTest, BadInputEndsInMessagesNotInACrash)
+{
+    const QList<QByteArray> files{
+        R"({"BuiltWith": 1, "Class": 5, "Origin": ["Magic"], "Alignment": null, "PowerSets": {"a": 1}, "PowerEntries": "x"})",
+        R"({"Class": "Class_Blaster", "PowerSets": [1, true, null, ["Pool.Flight"]], "PowerEntries": [1, "a", null, [], {"PowerName": 7, "Level": "x"}]})",
+        R"({"Class": "Class_Blaster", "PowerSets": ["Pool.Flight"], "PowerEntries": [{"PowerName": "Pool.Flight.Hover", "Level": "2",
+            "SlotEntries": [{"Level": "2", "Enhancement": {"Enhancement": ["Accuracy"], "Uid": {"x": 1}}}, {"Level": 1e99}, 5]}]})",
+    };
+    for (const QByteArray &file : files) {
+        SCOPED_TRACE(file.constData());
+        const std::optional<MbdImportReport> report = QCoro::waitFor(store.loadMBDFileTextTask(QString::fromUtf8(file)));
+        ASSERT_TRUE(report);
+        EXPECT_FALSE(report->notices.isEmpty());
+        expectSound();
+    }
+    const std::optional<MbdImportReport> last = QCoro::waitFor(store.loadMBDFileTextTask(QString::fromUtf8(files.last())));
+    EXPECT_EQ(last->notices, (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s,
+                                          u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
+                                          u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
+    EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
+}
+
+TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
+{
+    // A primary whose powers are not loaded makes the import wait for a read (which fails here).
+    Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
+    unread->powers()->at(0)->setLoaded(false);
+    QCoro::Task<MbdImportReport> first = store.loadMBDObjectTask(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
+    const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
+    const MbdImportReport firstReport = QCoro::waitFor(first);
+    EXPECT_TRUE(firstReport.superseded);
+    EXPECT_FALSE(second.superseded);
+    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+}
+
+TEST_F(MbdImportTest, AFloodOfProblemsIsNotifiedUpToALimitAndCountedInOneMore)
+{
+    QList<Entry> entries;
+    for (int index = 0; index < 60; ++index)
+        entries.append({u"Pool.Nothing.Power_%1"_s.arg(index), 2});
+    const MbdImportReport report = import(mbdFile(fireBlaster, entries));
+    EXPECT_EQ(report.notices.size(), 60) << "the report keeps every problem";
+    NotificationService *notifications = store.notifications();
+    ASSERT_EQ(notifications->rowCount(), MbdImporter::maximumNotifications + 1);
+    const QModelIndex last = notifications->index(notifications->rowCount() - 1);
+    EXPECT_EQ(notifications->data(last, NotificationService::MessageRole).toString(), u"10 more problems with this build file are not shown"_s);
+    EXPECT_EQ(notifications->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
+}
