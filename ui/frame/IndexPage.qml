@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zarno
 
-/** The working page below the header: its views stand in one row with even spacing (the character setup view joins it). */
+/** The working page below the header: its views stand in one row with even spacing; the character setup view is its only one. */
 Item {
     id: root
 
@@ -17,5 +17,11 @@ Item {
         anchors.fill: parent
         anchors.margins: Theme.padding
         spacing: Theme.padding
+
+        MainComponent {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignTop
+        }
     }
 }
