@@ -118,6 +118,7 @@ ComboBox {
         readonly property string description: record.description ?? ""
 
         objectName: "option"
+        hoverEnabled: true
         width: ListView.view ? ListView.view.width : implicitWidth
         text: record.label
         highlighted: root.highlightedIndex === index

@@ -73,6 +73,7 @@ Rectangle {
                 implicitHeight: 48
                 padding: 0
                 flat: true
+                hoverEnabled: true
                 Accessible.name: qsTr("Power %1").arg(root.power ? root.power.label : "")
                 onClicked: {
                     if (root.assigned)
@@ -146,6 +147,7 @@ Rectangle {
                             padding: 0
                             // They only tell what fits; tabbing through dozens of them would bury the power buttons.
                             focusPolicy: Qt.NoFocus
+                            hoverEnabled: true
                             Accessible.name: record.label
 
                             background: Rectangle {
