@@ -20,13 +20,22 @@ Drawer {
     // From the top of the window to the bottom (the parent is the window's overlay).
     height: parent ? parent.height : 0
     edge: Qt.LeftEdge
-    modal: !wide
+    // Qt 6.4: a modal popup never hands its own lists the wheel, so the drawer is not modal; its
+    // backdrop takes the presses and wheel turns that a modal drawer would keep from the page.
+    modal: false
     dim: !wide
     interactive: !wide
     closePolicy: wide ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    Overlay.modal: Rectangle {
-        color: Theme.backdrop
+    Overlay.modeless: MouseArea {
+        objectName: "drawerBackdrop"
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.backdrop
+        }
     }
 
     background: Rectangle {

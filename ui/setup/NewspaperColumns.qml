@@ -13,8 +13,13 @@ Item {
     /** @brief One or two. */
     property int columns: 1
     property real spacing: Theme.spacing
-    /** @brief Children whose height changes are already followed. */
-    property var watched: []
+    /** @brief The heights and visibility of the children, so that any change of them lays out anew. */
+    readonly property string childSizes: {
+        const sizes = []
+        for (let i = 0; i < children.length; ++i)
+            sizes.push(children[i].visible ? children[i].implicitHeight : -1)
+        return sizes.join(",")
+    }
 
     function relayout() {
         const items = []
@@ -70,15 +75,6 @@ Item {
 
     onWidthChanged: Qt.callLater(relayout)
     onColumnsChanged: Qt.callLater(relayout)
-    onChildrenChanged: {
-        for (let i = 0; i < children.length; ++i) {
-            const child = children[i]
-            if (watched.includes(child))
-                continue
-            watched.push(child)
-            child.implicitHeightChanged.connect(() => Qt.callLater(root.relayout))
-            child.visibleChanged.connect(() => Qt.callLater(root.relayout))
-        }
-        Qt.callLater(relayout)
-    }
+    onChildrenChanged: Qt.callLater(relayout)
+    onChildSizesChanged: Qt.callLater(relayout)
 }
