@@ -23,6 +23,8 @@ Rectangle {
     readonly property bool compactBoosts: viewportWidth >= Theme.widthMedium && viewportWidth < Theme.widthLarge
     readonly property int boostButtonSize: compactBoosts ? 30 : 42
     readonly property int boostIconSize: compactBoosts ? 17 : 24
+    /** @brief How many enhancement buttons are under the pointer; their own tooltip then stands alone. */
+    property int hoveredBoosts: 0
 
     objectName: "powerRow"
     implicitHeight: Math.max(leading.implicitHeight, details.implicitHeight)
@@ -42,7 +44,7 @@ Rectangle {
 
     PowersetSlotTooltip {
         power: root.power
-        visible: rowHover.hovered || powerButton.visualFocus
+        visible: (rowHover.hovered && root.hoveredBoosts === 0) || powerButton.visualFocus
     }
 
     RowLayout {
@@ -162,6 +164,8 @@ Rectangle {
                                     size: root.boostIconSize
                                 }
                             }
+
+                            onHoveredChanged: root.hoveredBoosts += hovered ? 1 : -1
 
                             HoverToolTip {
                                 text: boostButton.record.label

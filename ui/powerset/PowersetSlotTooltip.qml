@@ -18,7 +18,7 @@ ToolTip {
     delay: 0
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height + Theme.tooltipDistance : 0
-    width: Math.min(300, implicitWidth)
+    width: Math.min(300, parent ? parent.Window.width - 2 * Theme.spacing : 300)
     padding: Theme.padding
     margins: Theme.spacing
 
@@ -64,6 +64,7 @@ ToolTip {
     }
 
     contentItem: Column {
+        width: root.availableWidth
         spacing: Theme.spacing
 
         Label {
