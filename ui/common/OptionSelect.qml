@@ -124,7 +124,9 @@ ComboBox {
         highlighted: root.highlightedIndex === index
         leftPadding: Theme.padding
         rightPadding: Theme.padding
+        Accessible.name: record.label
         Accessible.description: description
+        Accessible.onPressAction: option.clicked()
 
         contentItem: RowLayout {
             spacing: Theme.padding

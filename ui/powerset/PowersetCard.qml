@@ -53,7 +53,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.separator
     clip: true
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Accessible.Section
     Accessible.name: qsTr("View %1 Powers").arg(shownLabel)
 
     onPowersetModelChanged: expanded = true

@@ -77,6 +77,8 @@ Rectangle {
                 flat: true
                 hoverEnabled: true
                 Accessible.name: qsTr("Power %1").arg(root.power ? root.power.label : "")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: {
                     if (root.assigned)
                         PlannerStore.removePowerFromBuild(root.power)

@@ -164,7 +164,7 @@ Item {
                 color: Theme.surface
                 radius: Theme.radius
                 clip: true
-                Accessible.role: Accessible.Grouping
+                Accessible.role: Accessible.Section
                 Accessible.name: qsTr("Powerset Selection")
 
                 SetupToolbar {
