@@ -20,7 +20,7 @@ QString PlannerStore::mbdText() const
 
 void PlannerStore::createMBDObject()
 {
-    fillMbdBuild(m_mbdObject, *this);
+    fillMbdBuild(m_mbdObject, *m_selection, m_build);
     qCDebug(buildLog).noquote() << "createMBDObject:" << QJsonDocument::fromJson(writeMbdText(m_mbdObject)).toJson(QJsonDocument::Compact);
     Q_EMIT mbdObjectChanged();
 }
@@ -39,7 +39,7 @@ void PlannerStore::loadMBDObject(const QJsonObject &build)
 QCoro::Task<MbdImportReport> PlannerStore::loadMBDObjectTask(QJsonObject build)
 {
     qCDebug(buildLog).noquote() << "loadMBDObject:" << QJsonDocument(build).toJson(QJsonDocument::Compact);
-    return m_mbdImporter.run(readMbdBuild(build));
+    return m_mbdImporter->run(readMbdBuild(build));
 }
 
 void PlannerStore::loadMBDText(const QString &text)
