@@ -251,9 +251,10 @@ public:
     Q_INVOKABLE void loadMBDText(const QString &text);
     /// The report of the import, or nothing when the text loads nothing.
     [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
-    /// The text of a picked build file: the JSON step; started, not awaited.
-    Q_INVOKABLE void loadMBDFileText(const QString &text);
-    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
+    /// Imports the build file @p file names (the URL the host's open dialog returns); started, not
+    /// awaited. A file that cannot be imported is notified and leaves the build as it was.
+    Q_INVOKABLE void importBuildFile(const QUrl &file);
+    [[nodiscard]] QCoro::Task<BuildFileImport> importBuildFileTask(const QUrl &file);
 
 Q_SIGNALS:
     void mbdObjectChanged();

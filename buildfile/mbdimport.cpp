@@ -1,6 +1,8 @@
 #include "buildfile/mbdimport.h"
 
 #include "buildfile/enhancementnames.h"
+#include "buildfile/mbdfile.h"
+#include "buildfile/mbdreader.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
 #include "character/build.h"
@@ -208,6 +210,18 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         }
     }
     co_return finished(std::move(report));
+}
+
+QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)
+{
+    const MbdJsonStep step = readMbdFile(file);
+    if (!step.build) {
+        m_notify(u"negative"_s, u"Build file not loaded: "_s + step.error);
+        co_return BuildFileImport{std::nullopt, step.error};
+    }
+    const QCoro::Task<MbdImportReport> import = run(readMbdBuild(*step.build));
+    MbdImportReport report = co_await import;
+    co_return BuildFileImport{std::move(report), {}};
 }
 
 } // namespace zarno

@@ -4,8 +4,10 @@
 
 #include <QCoroTask>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace zarno {
 
@@ -33,6 +35,14 @@ struct MbdImportReport {
     bool superseded = false;
 };
 
+/** @brief What importing a build file came to. */
+struct BuildFileImport {
+    /// The import's report; empty when the file was not imported.
+    std::optional<MbdImportReport> report;
+    /// Why the file was not imported, as readMbdFile() words it.
+    QString failure;
+};
+
 /**
  * @brief Loads an MBD build: empties the build, takes over origin, alignment, archetype
  * and powerset selections, then places each power entry with its slots and enhancements, notifying
@@ -55,6 +65,12 @@ public:
 
     /// Imports @p build; an import started while another waits makes the older one stop at its next step.
     [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    /**
+     * The one way a build file comes in: reads, checks and parses the file @p file names (a local
+     * file URL), then imports it. A file that is missing, unreadable, too large or no build is
+     * notified ("negative") and leaves the build as it was.
+     */
+    [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
     /// Raises the notification of the problems beyond maximumNotifications.
