@@ -214,7 +214,7 @@ Item {
                               "Pool.Flight", "Pool.Leadership", "", "", "Epic.Brute_Mu_Mastery"],
                 "LastPower": 0, "PowerEntries": []
             }
-            PlannerStore.loadMBDFileText(JSON.stringify(build))
+            PlannerStore.loadMBDObject(build)
             tryCompare(PlannerStore.archetypeModel, "label", "BRUTE")
             compare(select("archetypeSelect").current, PlannerStore.archetypeModel)
             tryCompare(select("primarySelect"), "currentLabel", "Energy Melee")
