@@ -1,14 +1,7 @@
 #include "appstate/notificationservice.h"
-#include "appstate/plannerstore.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
-#include "host/hostservices.h"
-#include "ui/frame/plannerengine.h"
-#include "ui/frame/qmlregistration.h"
+#include "plannerwindow.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -31,22 +24,10 @@ protected:
     {
         m_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_CATALOGUE_FIXTURE_PACKS "/no_set_groups.pack"));
         ASSERT_TRUE(m_bundle);
-        m_dataSource = std::make_unique<zarno::DataSource>(*m_bundle);
-        m_store = std::make_unique<zarno::PlannerStore>(*m_dataSource);
-        m_host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
-        zarno::installPlannerInstances(m_store.get(), m_host.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        zarno::setUpPlannerEngine(*m_engine, *m_bundle, *m_host);
-        m_engine->load(zarno::mainWindowUrl());
-        ASSERT_EQ(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_planner = std::make_unique<PlannerWindow>(*m_bundle);
+        m_window = m_planner->window();
+        m_store = &m_planner->store();
         ASSERT_TRUE(m_window);
-    }
-
-    void TearDown() override
-    {
-        m_engine.reset();
-        zarno::installPlannerInstances(nullptr, nullptr);
     }
 
     [[nodiscard]] QStringList toastMessages(const QString &type) const
@@ -68,11 +49,9 @@ protected:
     }
 
     std::unique_ptr<zarno::Bundle> m_bundle;
-    std::unique_ptr<zarno::DataSource> m_dataSource;
-    std::unique_ptr<zarno::PlannerStore> m_store;
-    std::unique_ptr<zarno::HostServices> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<PlannerWindow> m_planner;
     QQuickWindow *m_window = nullptr;
+    zarno::PlannerStore *m_store = nullptr;
 };
 
 TEST_F(FailedLoadTest, SaysTheGameDataCouldNotBeLoadedAndOffersAReload)
