@@ -97,7 +97,7 @@ Rectangle {
 
                 IconView {
                     objectName: "powersetIcon"
-                    visible: root.fixed
+                    visible: root.fixed && reference !== ""
                     reference: root.powerset ? root.powerset.icon : ""
                     size: Theme.iconPixelSize
                 }
