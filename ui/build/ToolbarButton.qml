@@ -1,0 +1,24 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zarno
+
+/** A flat, round, compact glyph button of a card's toolbar, with its tooltip. */
+GlyphButton {
+    id: root
+
+    /** @brief The tooltip; also the accessible description. */
+    property string tooltip
+
+    Accessible.role: Accessible.Button
+    Accessible.description: tooltip
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    HoverToolTip {
+        text: root.tooltip
+        visible: root.hovered || root.visualFocus
+    }
+}
