@@ -89,6 +89,19 @@ protected:
             toasts->dismiss(toasts->data(toasts->index(0), zarno::NotificationService::IdRole).toInt());
     }
 
+    /// Every item named @p name under @p item, in the item tree (Repeater rows are not QObject children).
+    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (child->objectName() == name)
+                found.append(child);
+            found.append(itemsNamed(child, name));
+        }
+        return found;
+    }
+
     QObject *buildCard() const
     {
         return m_window->findChild<QObject *>(u"buildCard"_s);
@@ -176,7 +189,7 @@ TEST_F(ScreenshotTest, EnhancementMenuOnASetSlottedPower)
     QTest::qWait(200);
     // The first slot on screen that holds a set piece.
     QQuickItem *slot = nullptr;
-    const QList<QQuickItem *> slots = m_window->contentItem()->findChildren<QQuickItem *>(u"enhancementSlot"_s);
+    const QList<QQuickItem *> slots = itemsNamed(m_window->contentItem(), u"enhancementSlot"_s);
     for (QQuickItem *candidate : slots) {
         const auto *boost = candidate->property("boost").value<QObject *>();
         const QString group = boost ? boost->property("group").toString() : QString();

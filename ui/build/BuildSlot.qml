@@ -117,6 +117,8 @@ Item {
             spacing: 4
 
             Label {
+                id: levelLabel
+
                 objectName: "level"
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: 4
@@ -180,7 +182,8 @@ Item {
 
     Row {
         objectName: "enhancementSlots"
-        x: root.windowWidth >= Theme.widthTablet ? 10 : 15
+        // Under the icon and label, so that the level stays in sight.
+        x: line.x + levelLabel.width - 5 + line.spacing
         y: pill.height + 16 - 24
         spacing: 2
         visible: !root.empty

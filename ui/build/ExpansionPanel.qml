@@ -47,19 +47,12 @@ Item {
         }
     }
 
-    Item {
-        id: bodyArea
-
-        anchors.top: headerBar.bottom
-        width: root.width
-        height: childrenRect.height
-        visible: root.expanded
-    }
-
     ToolBar {
         id: headerBar
 
         objectName: "panelHeader"
+        // Above the body, whose top its shadow falls on.
+        z: 1
         width: root.width
         height: 60
         Accessible.role: Accessible.ToolBar
@@ -117,5 +110,14 @@ Item {
                 onClicked: root.expanded = !root.expanded
             }
         }
+    }
+
+    Item {
+        id: bodyArea
+
+        anchors.top: headerBar.bottom
+        width: root.width
+        height: childrenRect.height
+        visible: root.expanded
     }
 }
