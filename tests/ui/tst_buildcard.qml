@@ -194,6 +194,12 @@ Item {
             verify(!findChild(buttons[0], "boostPicture").visible)
             verify(!findChild(buttons[0], "slotLevel").visible)
             compare(driver.description("Build Slot 49 Enhancement Slot 0", Accessible.Button), "49 - ")
+            mouseMove(buttons[0])
+            const tooltip = findChild(buttons[0], "tooltip")
+            tryVerify(() => tooltip.item && tooltip.item.visible)
+            compare(tooltip.item.text, "49 - ")
+            mouseMove(root, 5, 5)
+            tryVerify(() => !tooltip.item)
         }
 
         function test_a_seventh_slot_is_refused() {

@@ -22,6 +22,8 @@ RoundButton {
     leftInset: 0
     rightInset: 0
     Material.background: Theme.secondary
+    // Tooltips follow the pointer even where the platform reports no hover preference.
+    hoverEnabled: true
 
     contentItem: Item {
         IconView {

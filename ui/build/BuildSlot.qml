@@ -140,6 +140,7 @@ Item {
                 width: 24
                 height: 24
                 padding: 0
+                hoverEnabled: true
                 visible: !root.empty && !(root.windowWidth >= Theme.widthPhone && root.windowWidth < Theme.widthSmall)
                 focusPolicy: root.removable ? Qt.StrongFocus : Qt.NoFocus
                 contentItem: IconView {
@@ -154,8 +155,12 @@ Item {
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: {
-                    if (root.removable)
-                        PlannerStore.emptyBuildSlot(root.buildSlot, true)
+                    if (!root.removable)
+                        return
+                    // The icon goes with the power; the row keeps the keyboard focus.
+                    if (activeFocus)
+                        pill.forceActiveFocus(Qt.OtherFocusReason)
+                    PlannerStore.emptyBuildSlot(root.buildSlot, true)
                 }
 
                 HoverToolTip {

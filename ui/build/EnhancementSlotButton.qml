@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Qt 6.4: a Loader refuses bound components ("outside its creation context"), so this file stays unbound.
 
 import QtQuick
 import QtQuick.Controls
@@ -28,6 +28,8 @@ AbstractButton {
     implicitHeight: circleSize
     padding: 0
     focusPolicy: Qt.StrongFocus
+    // Tooltips follow the pointer even where the platform reports no hover preference.
+    hoverEnabled: true
 
     Accessible.role: Accessible.Button
     Accessible.name: "Build Slot " + buildSlot.level + " Enhancement Slot " + index
@@ -73,12 +75,14 @@ AbstractButton {
         border.width: 1
         border.color: Theme.lightGrey
 
-        IconView {
+        Image {
             objectName: "boostPicture"
             anchors.fill: parent
-            size: root.circleSize
-            reference: root.filled ? root.boost.icon : ""
             visible: root.filled
+            source: root.filled ? IconReference.pictureUrl(root.boost.icon) : ""
+            sourceSize: Qt.size(root.circleSize, root.circleSize)
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
         }
 
         Text {
@@ -91,8 +95,14 @@ AbstractButton {
         }
     }
 
-    HoverToolTip {
-        text: root.tooltip
-        visible: root.hovered || root.visualFocus
+    // Made while it shows: a row of slots would otherwise carry a pop-up per slot.
+    Loader {
+        objectName: "tooltip"
+        active: root.hovered || root.visualFocus
+        sourceComponent: HoverToolTip {
+            parent: root
+            text: root.tooltip
+            visible: true
+        }
     }
 }

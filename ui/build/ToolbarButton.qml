@@ -12,6 +12,8 @@ GlyphButton {
     property string tooltip
 
     Accessible.role: Accessible.Button
+    // Tooltips follow the pointer even where the platform reports no hover preference.
+    hoverEnabled: true
     Accessible.description: tooltip
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
