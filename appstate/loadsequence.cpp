@@ -1,8 +1,9 @@
 #include "appstate/loadsequence.h"
 
 #include "appstate/notificationservice.h"
-#include "appstate/plannerstore.h"
+#include "character/build.h"
 #include "character/powerassignment.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,16 +24,19 @@ QString progressCaption(qsizetype done, qsizetype total)
     return QString::number(percent) + u'%';
 }
 
-LoadSequence::LoadSequence(PlannerStore &store, CatalogueLoader &loader)
-    : m_store(store)
+LoadSequence::LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching)
+    : m_catalogue(catalogue)
+    , m_build(build)
     , m_loader(loader)
+    , m_notifications(notifications)
+    , m_setFetching(std::move(setFetching))
 {
 }
 
 QCoro::Task<> LoadSequence::fetchDatabase()
 {
-    m_store.setIsFetching(true);
-    const NotificationHandle toast = m_store.notifications()->raise({
+    m_setFetching(true);
+    const NotificationHandle toast = m_notifications.raise({
         .type = u"ongoing"_s,
         .message = u"Loading Boosts."_s,
         .caption = u"0%"_s,
@@ -45,11 +49,11 @@ QCoro::Task<> LoadSequence::fetchDatabase()
 
     co_await m_loader.fetchBoosts();
     reached(1, u"Loading Boost sets."_s);
-    co_await m_loader.fetchBoostsets(m_store.fetchLoadType());
+    co_await m_loader.fetchBoostsets(m_loader.loadMode());
     reached(2, u"Loading Archetypes."_s);
     co_await m_loader.fetchArchetypes();
     reached(3, u"Loading Power sets."_s);
-    co_await m_loader.fetchPowersets(m_store.fetchLoadType());
+    co_await m_loader.fetchPowersets(m_loader.loadMode());
     reached(4, u"Loading Epics."_s);
     co_await m_loader.fetchEpics();
     reached(5, u"Loading Pools."_s);
@@ -59,30 +63,28 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     co_await m_loader.fetchInherents();
     co_await mapBuildInherents();
     toast.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
-    m_store.setIsFetching(false);
+    m_setFetching(false);
 }
 
 QCoro::Task<> LoadSequence::fetchDatabaseAgain()
 {
-    m_store.setIsFetching(true);
+    m_setFetching(true);
     NotificationOptions options{.type = u"ongoing"_s, .message = {}, .caption = u"0%"_s, .color = u"pink-8"_s, .position = u"bottom-right"_s, .html = true};
-    const NotificationHandle overall = m_store.notifications()->raise(options);
+    const NotificationHandle overall = m_notifications.raise(options);
     options.color = u"pink-6"_s;
     options.position = u"bottom-left"_s;
-    const NotificationHandle item = m_store.notifications()->raise(options);
+    const NotificationHandle item = m_notifications.raise(options);
     const auto show = [&](const QString &overallCaption, const QString &overallMessage, const QString &itemCaption, const QString &itemMessage) {
         overall.update({.caption = overallCaption, .message = overallMessage});
         item.update({.caption = itemCaption, .message = itemMessage});
     };
-    Catalogue &catalogue = m_store.catalogue();
-
-    const QList<Powerset *> pools = catalogue.pools.toList();
+    const QList<Powerset *> pools = m_catalogue.pools.toList();
     for (qsizetype k = 0; k < pools.size(); ++k) {
         show(progressCaption(k, pools.size()), u"Loading Pools"_s, QString(), pools.at(k)->label());
         co_await m_loader.fetchPowerset(pools.at(k), 1);
     }
 
-    const QList<Archetype *> archetypes = catalogue.archetypes.toList();
+    const QList<Archetype *> archetypes = m_catalogue.archetypes.toList();
     for (qsizetype j = 0; j < archetypes.size(); ++j) {
         Archetype *archetype = archetypes.at(j);
         for (const RecordList<Powerset> *list : {archetype->primaryPowersets(), archetype->secondaryPowersets()}) {
@@ -94,7 +96,7 @@ QCoro::Task<> LoadSequence::fetchDatabaseAgain()
         }
     }
 
-    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
+    const QList<BoostGroup *> groups = m_catalogue.boostGroups.toList();
     for (qsizetype j = 0; j < groups.size(); ++j) {
         BoostGroup *group = groups.at(j);
         const QList<BoostSet *> sets = group->boostSets()->toList();
@@ -110,13 +112,13 @@ QCoro::Task<> LoadSequence::fetchDatabaseAgain()
     const NotificationChanges done{.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Downloading is Pau!"_s};
     overall.update(done);
     item.update(done);
-    m_store.setIsFetching(false);
+    m_setFetching(false);
 }
 
 QCoro::Task<> LoadSequence::mapBuildInherents()
 {
-    const QList<BuildSlotEntry *> positions = m_store.build().inherentSlots.toList();
-    const QList<Powerset *> inherents = m_store.catalogue().inherents.toList();
+    const QList<BuildSlotEntry *> positions = m_build.inherentSlots.toList();
+    const QList<Powerset *> inherents = m_catalogue.inherents.toList();
     for (BuildSlotEntry *position : positions) {
         const QString name = position->power()->value();
         for (Powerset *powerset : inherents) {

@@ -3,28 +3,33 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <functional>
+
 namespace zarno {
 
+class Build;
+class Catalogue;
 class CatalogueLoader;
-class PlannerStore;
+class NotificationService;
 
 /// A progress caption: 100 × done / total rounded to a whole number, halves upwards, and "%" ("13%" for 1 of 8).
 [[nodiscard]] QString progressCaption(qsizetype done, qsizetype total);
 
 /**
- * @brief The two loads of the whole catalogue, with their progress toasts and the store's isFetching.
+ * @brief The two loads of the whole catalogue, with their progress toasts and a fetching flag.
  *
  * A failure passed on by a loader ends the sequence where it happens: the later steps do not run, the
- * toasts stay "ongoing" as they were, isFetching stays true, and the failure goes to the awaiting caller.
+ * toasts stay "ongoing" as they were, the flag stays true, and the failure goes to the awaiting caller.
  */
 class LoadSequence
 {
 public:
-    LoadSequence(PlannerStore &store, CatalogueLoader &loader);
+    /// @p setFetching is told true when a load starts and false when it ends.
+    LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching);
     LoadSequence(const LoadSequence &) = delete;
     LoadSequence &operator=(const LoadSequence &) = delete;
 
-    /// The start-up load in eight steps, as far as the store's load mode says, ending with mapBuildInherents().
+    /// The start-up load in eight steps, as far as the loader's load mode says, ending with mapBuildInherents().
     [[nodiscard]] QCoro::Task<> fetchDatabase();
     /// Completes every pool, every archetype's primary and secondary powerset and every set not yet read.
     [[nodiscard]] QCoro::Task<> fetchDatabaseAgain();
@@ -32,8 +37,11 @@ public:
     [[nodiscard]] QCoro::Task<> mapBuildInherents();
 
 private:
-    PlannerStore &m_store;
+    Catalogue &m_catalogue;
+    Build &m_build;
     CatalogueLoader &m_loader;
+    NotificationService &m_notifications;
+    std::function<void(bool)> m_setFetching;
 };
 
 } // namespace zarno

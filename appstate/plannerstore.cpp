@@ -14,72 +14,40 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
-namespace {
-
-struct OptionRow {
-    QString label;
-    QString value;
-    QString icon;
-};
-
-void fillOptions(RecordList<SelectOption> &list, const QList<OptionRow> &rows, QObject *parent)
-{
-    QList<SelectOption *> options;
-    for (const OptionRow &row : rows)
-        options.append(new SelectOption(row.label, row.value, row.icon, parent));
-    list.assign(options);
-}
-
-} // namespace
-
 PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     : QObject(parent)
     , m_dataSource(source)
     , m_notifications(new NotificationService(this))
+    , m_selection(new Selection(this))
 {
-    const QString placeholder = placeholderIcon.toString();
-    fillOptions(m_fileTypeOptions, {{u"MBD 3.5.5.7"_s, u"MBD"_s, {}}, {u"MXD (Legacy)"_s, u"MXD"_s, {}}}, this);
-    fillOptions(m_originOptions,
-                {
-                    {u"Magic"_s, u"Magic"_s, u"img:/icon/other/Originicon_magic.png"_s},
-                    {u"Mutation"_s, u"Mutation"_s, u"img:/icon/other/Originicon_mutation.png"_s},
-                    {u"Natural"_s, u"Natural"_s, u"img:/icon/other/Originicon_natural.png"_s},
-                    {u"Science"_s, u"Science"_s, u"img:/icon/other/Originicon_science.png"_s},
-                    {u"Technology"_s, u"Technology"_s, u"img:/icon/other/Originicon_technology.png"_s},
-                },
-                this);
-    fillOptions(m_alignmentOptions,
-                {
-                    {u"Hero"_s, u"Hero"_s, u"img:/icon/other/Align_Status_Hero.png"_s},
-                    {u"Villain"_s, u"Villain"_s, u"img:/icon/other/Align_Status_Villain.png"_s},
-                    {u"Vigilante"_s, u"Vigilante"_s, u"img:/icon/other/Align_Status_Vigilante.png"_s},
-                    {u"Rogue"_s, u"Rogue"_s, u"img:/icon/other/Align_Status_Rogue.png"_s},
-                    {u"Resistance"_s, u"Resistance"_s, u"img:/icon/other/Align_Status_Resistance.png"_s},
-                    {u"Loyalist"_s, u"Loyalist"_s, u"img:/icon/other/Align_Status_Loyalist.png"_s},
-                },
-                this);
-
+    QList<SelectOption *> fileTypes{new SelectOption(u"MBD 3.5.5.7"_s, u"MBD"_s, {}, this), new SelectOption(u"MXD (Legacy)"_s, u"MXD"_s, {}, this)};
+    m_fileTypeOptions.assign(fileTypes);
     // The chosen file type is a record of its own, equal to the first option.
     const SelectOption *firstFileType = m_fileTypeOptions.first();
     m_exportFileTypeModel = new SelectOption(firstFileType->label(), firstFileType->value(), firstFileType->icon(), this);
 
-    m_archetypeModel = new Archetype(u"Select Archetype"_s, placeholder, this);
-    m_primaryModel = new Powerset(u"Select Primary Set"_s, placeholder, this);
-    m_secondaryModel = new Powerset(u"Select Secondary Set"_s, placeholder, this);
-    m_epicModel = new Powerset(u"Select Epic Set"_s, placeholder, this);
-    m_pool1Model = new Powerset(u"Select Pool Set"_s, placeholder, this);
-    m_pool2Model = new Powerset(u"Select Pool Set"_s, placeholder, this);
-    m_pool3Model = new Powerset(u"Select Pool Set"_s, placeholder, this);
-    m_pool4Model = new Powerset(u"Select Pool Set"_s, placeholder, this);
-    m_originModel = new SelectOption(u"Select Origin"_s, {}, placeholder, this);
-    m_alignmentModel = new SelectOption(u"Select Alignment"_s, {}, placeholder, this);
-
+    connect(m_selection, &Selection::archetypeModelChanged, this, &PlannerStore::archetypeModelChanged);
+    connect(m_selection, &Selection::primaryModelChanged, this, &PlannerStore::primaryModelChanged);
+    connect(m_selection, &Selection::secondaryModelChanged, this, &PlannerStore::secondaryModelChanged);
+    connect(m_selection, &Selection::epicModelChanged, this, &PlannerStore::epicModelChanged);
+    connect(m_selection, &Selection::pool1ModelChanged, this, &PlannerStore::pool1ModelChanged);
+    connect(m_selection, &Selection::pool2ModelChanged, this, &PlannerStore::pool2ModelChanged);
+    connect(m_selection, &Selection::pool3ModelChanged, this, &PlannerStore::pool3ModelChanged);
+    connect(m_selection, &Selection::pool4ModelChanged, this, &PlannerStore::pool4ModelChanged);
+    connect(m_selection, &Selection::originModelChanged, this, &PlannerStore::originModelChanged);
+    connect(m_selection, &Selection::alignmentModelChanged, this, &PlannerStore::alignmentModelChanged);
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
 
     m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
         return m_fetchLoadType;
     });
-    m_loadSequence = std::make_unique<LoadSequence>(*this, *m_catalogueLoader);
+    m_loadSequence = std::make_unique<LoadSequence>(m_catalogue, m_build, *m_catalogueLoader, *m_notifications, [this](bool fetching) {
+        setIsFetching(fetching);
+    });
+    const auto notifyFunction = [this](const QString &type, const QString &message) {
+        notify(type, message);
+    };
+    m_mbdImporter = std::make_unique<MbdImporter>(m_catalogue, m_build, *m_selection, *m_catalogueLoader, notifyFunction);
 }
 
 PlannerStore::~PlannerStore() = default;
@@ -118,23 +86,14 @@ QString PlannerStore::toValueUpperCase(const QString &value) const
     return zarno::toValueUpperCase(value);
 }
 
-SelectOption *PlannerStore::findByLabel(const RecordList<SelectOption> &options, const QString &label)
-{
-    for (SelectOption *option : options) {
-        if (option->label() == label)
-            return option;
-    }
-    return nullptr;
-}
-
 SelectOption *PlannerStore::getOrigin(const QString &label) const
 {
-    return findByLabel(m_originOptions, label);
+    return m_selection->getOrigin(label);
 }
 
 SelectOption *PlannerStore::getAlignment(const QString &label) const
 {
-    return findByLabel(m_alignmentOptions, label);
+    return m_selection->getAlignment(label);
 }
 
 Archetype *PlannerStore::getArchetype(const QString &name) const
@@ -144,18 +103,7 @@ Archetype *PlannerStore::getArchetype(const QString &name) const
 
 Power *PlannerStore::getPowerFromSelectedModels(const QString &name) const
 {
-    if (name.isEmpty())
-        return nullptr;
-    QList<const Powerset *> powersets{m_primaryModel, m_secondaryModel, m_epicModel, m_pool1Model, m_pool2Model, m_pool3Model, m_pool4Model};
-    for (const Powerset *inherent : m_catalogue.inherents)
-        powersets.append(inherent);
-    for (const Powerset *powerset : std::as_const(powersets)) {
-        for (Power *power : *powerset->powers()) {
-            if (power->value() == name)
-                return power;
-        }
-    }
-    return nullptr;
+    return m_selection->powerNamed(name, m_catalogue.inherents);
 }
 
 void PlannerStore::fetchBuildLevels()

@@ -4,6 +4,7 @@
 #include "character/levelstep.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
+#include "character/selection.h"
 #include "character/selectoption.h"
 #include "catalogue/archetype.h"
 #include "catalogue/catalogue.h"
@@ -44,16 +45,17 @@ class PlannerStore : public QObject
     /// True while a load sequence runs.
     ZARNO_PROPERTY(bool, isFetching, setIsFetching, false);
     ZARNO_PROPERTY(zarno::SelectOption *, exportFileTypeModel, setExportFileTypeModel, nullptr);
-    ZARNO_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, primaryModel, setPrimaryModel, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, secondaryModel, setSecondaryModel, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, epicModel, setEpicModel, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, pool1Model, setPool1Model, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, pool2Model, setPool2Model, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, pool3Model, setPool3Model, nullptr);
-    ZARNO_PROPERTY(zarno::Powerset *, pool4Model, setPool4Model, nullptr);
-    ZARNO_PROPERTY(zarno::SelectOption *, originModel, setOriginModel, nullptr);
-    ZARNO_PROPERTY(zarno::SelectOption *, alignmentModel, setAlignmentModel, nullptr);
+    // The selections live in Selection; QML sees them here under their own names.
+    ZARNO_FORWARDED_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, primaryModel, setPrimaryModel, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, secondaryModel, setSecondaryModel, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, epicModel, setEpicModel, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, pool1Model, setPool1Model, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, pool2Model, setPool2Model, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, pool3Model, setPool3Model, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, pool4Model, setPool4Model, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::SelectOption *, originModel, setOriginModel, m_selection)
+    ZARNO_FORWARDED_PROPERTY(zarno::SelectOption *, alignmentModel, setAlignmentModel, m_selection)
     Q_PROPERTY(zarno::BuildSlotEntry *uiSelectedBuildSlot READ uiSelectedBuildSlot NOTIFY uiSelectedBuildSlotChanged FINAL)
     Q_PROPERTY(zarno::ObjectListModel *fileTypeOptions READ fileTypeOptions CONSTANT FINAL)
     Q_PROPERTY(zarno::ObjectListModel *originOptions READ originOptions CONSTANT FINAL)
@@ -71,7 +73,7 @@ class PlannerStore : public QObject
 
 public:
     /// The placeholder picture of every selection model that holds no choice yet.
-    static constexpr QStringView placeholderIcon = u"img:/icon/other/1332516744.svg";
+    static constexpr QStringView placeholderIcon = Selection::placeholderIcon;
 
     explicit PlannerStore(DataSource &source, QObject *parent = nullptr);
     ~PlannerStore() override;
@@ -97,6 +99,10 @@ public:
     {
         return m_build;
     }
+    [[nodiscard]] Selection &selection()
+    {
+        return *m_selection;
+    }
 
     [[nodiscard]] BuildSlotEntry *uiSelectedBuildSlot() const
     {
@@ -108,11 +114,11 @@ public:
     }
     [[nodiscard]] RecordList<SelectOption> *originOptions()
     {
-        return &m_originOptions;
+        return &m_selection->originOptions;
     }
     [[nodiscard]] RecordList<SelectOption> *alignmentOptions()
     {
-        return &m_alignmentOptions;
+        return &m_selection->alignmentOptions;
     }
     [[nodiscard]] RecordList<BuildSlotEntry> *buildSlots()
     {
@@ -245,28 +251,26 @@ public:
     Q_INVOKABLE void loadMBDText(const QString &text);
     /// The report of the import, or nothing when the text loads nothing.
     [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
-    /// The text of a picked build file: the JSON step; started, not awaited.
-    Q_INVOKABLE void loadMBDFileText(const QString &text);
-    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDFileTextTask(QString text);
+    /// Imports the build file @p file names (the URL the host's open dialog returns); started, not
+    /// awaited. A file that cannot be imported is notified and leaves the build as it was.
+    Q_INVOKABLE void importBuildFile(const QUrl &file);
+    [[nodiscard]] QCoro::Task<BuildFileImport> importBuildFileTask(const QUrl &file);
 
 Q_SIGNALS:
     void mbdObjectChanged();
     void uiSelectedBuildSlotChanged();
 
 private:
-    static SelectOption *findByLabel(const RecordList<SelectOption> &options, const QString &label);
-
     DataSource &m_dataSource;
     NotificationService *m_notifications;
     Catalogue m_catalogue;
     Build m_build;
+    Selection *m_selection;
     RecordList<SelectOption> m_fileTypeOptions{this};
-    RecordList<SelectOption> m_originOptions{this};
-    RecordList<SelectOption> m_alignmentOptions{this};
     std::unique_ptr<CatalogueLoader> m_catalogueLoader;
     std::unique_ptr<LoadSequence> m_loadSequence;
+    std::unique_ptr<MbdImporter> m_mbdImporter;
     MbdBuild m_mbdObject;
-    MbdImporter m_mbdImporter{*this};
 };
 
 } // namespace zarno

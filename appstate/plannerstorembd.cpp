@@ -6,6 +6,7 @@
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
 #include "appstate/plannerstore.h"
+#include "catalogue/detachedtask.h"
 
 #include <QJsonDocument>
 
@@ -20,7 +21,7 @@ QString PlannerStore::mbdText() const
 
 void PlannerStore::createMBDObject()
 {
-    fillMbdBuild(m_mbdObject, *this);
+    fillMbdBuild(m_mbdObject, *m_selection, m_build);
     qCDebug(buildLog).noquote() << "createMBDObject:" << QJsonDocument::fromJson(writeMbdText(m_mbdObject)).toJson(QJsonDocument::Compact);
     Q_EMIT mbdObjectChanged();
 }
@@ -39,7 +40,7 @@ void PlannerStore::loadMBDObject(const QJsonObject &build)
 QCoro::Task<MbdImportReport> PlannerStore::loadMBDObjectTask(QJsonObject build)
 {
     qCDebug(buildLog).noquote() << "loadMBDObject:" << QJsonDocument(build).toJson(QJsonDocument::Compact);
-    return m_mbdImporter.run(readMbdBuild(build));
+    return m_mbdImporter->run(readMbdBuild(build));
 }
 
 void PlannerStore::loadMBDText(const QString &text)
@@ -54,25 +55,24 @@ QCoro::Task<std::optional<MbdImportReport>> PlannerStore::loadMBDTextTask(QStrin
         qCDebug(buildLog).noquote() << step.text;
     if (step.kind != MbdTextStep::Json)
         co_return std::nullopt;
-    // GCC 12: no temporary with a destructor inside a co_await expression.
-    const QCoro::Task<std::optional<MbdImportReport>> import = loadMBDFileTextTask(step.text);
-    co_return co_await import;
-}
-
-void PlannerStore::loadMBDFileText(const QString &text)
-{
-    [[maybe_unused]] auto task = loadMBDFileTextTask(text);
-}
-
-QCoro::Task<std::optional<MbdImportReport>> PlannerStore::loadMBDFileTextTask(QString text)
-{
-    const MbdJsonStep step = mbdJsonStep(text.toUtf8());
-    if (!step.build) {
-        qCWarning(buildLog).noquote() << step.error;
+    const MbdJsonStep json = mbdJsonStep(step.text.toUtf8());
+    if (!json.build) {
+        qCWarning(buildLog).noquote() << json.error;
         co_return std::nullopt;
     }
-    const QCoro::Task<MbdImportReport> import = loadMBDObjectTask(*step.build);
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<MbdImportReport> import = loadMBDObjectTask(*json.build);
     co_return co_await import;
+}
+
+void PlannerStore::importBuildFile(const QUrl &file)
+{
+    startDetached(importBuildFileTask(file), u"importBuildFile"_s);
+}
+
+QCoro::Task<BuildFileImport> PlannerStore::importBuildFileTask(const QUrl &file)
+{
+    return m_mbdImporter->importFile(file);
 }
 
 } // namespace zarno

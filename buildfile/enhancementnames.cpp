@@ -1,10 +1,11 @@
 #include "buildfile/enhancementnames.h"
 
 #include "character/logging.h"
-#include "appstate/plannerstore.h"
 #include "catalogue/boost.h"
 #include "catalogue/boostgroup.h"
 #include "catalogue/boostset.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogueloader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -162,14 +163,14 @@ QString genericTypeForUid(const QString &uid)
     return {};
 }
 
-QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid)
+QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid)
 {
     if (uid.isEmpty())
         co_return nullptr;
 
     const QString genericType = genericTypeForUid(uid);
     if (!genericType.isEmpty()) {
-        for (Boost *generic : *store.genericBoosts()) {
+        for (Boost *generic : catalogue.genericBoosts) {
             if (generic->value() == genericType)
                 co_return generic;
         }
@@ -177,7 +178,7 @@ QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid)
 
     const QStringList values = pieceValuesForUid(uid);
     // Lists are copied: loading a set may run other work that changes them.
-    const QList<BoostGroup *> groups = store.boostGroups()->toList();
+    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
     for (BoostGroup *group : groups) {
         const QList<BoostSet *> sets = group->boostSets()->toList();
         for (BoostSet *set : sets) {
@@ -185,7 +186,7 @@ QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid)
                 continue;
             if (!set->loaded()) {
                 // GCC 12: no temporary with a destructor inside a co_await expression.
-                const QCoro::Task<> load = store.fetchBoostsetTask(set, group->value());
+                const QCoro::Task<> load = loader.fetchBoostset(set, group->value());
                 co_await load;
             }
             if (Boost *piece = findPiece(*set, values))
@@ -193,7 +194,7 @@ QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid)
         }
     }
     // A set named unlike its pieces: search what is loaded.
-    for (const BoostGroup *group : *store.boostGroups()) {
+    for (const BoostGroup *group : catalogue.boostGroups) {
         for (const BoostSet *set : *group->boostSets()) {
             if (Boost *piece = findPiece(*set, values))
                 co_return piece;
@@ -223,12 +224,12 @@ QStringList setNamesOfPiece(const QString &name)
     return names;
 }
 
-QCoro::Task<Boost *> findPieceByName(PlannerStore &store, QString name)
+QCoro::Task<Boost *> findPieceByName(const Catalogue &catalogue, CatalogueLoader &loader, QString name)
 {
     const QStringList setNames = setNamesOfPiece(name);
     if (setNames.isEmpty())
         co_return nullptr;
-    const QList<BoostGroup *> groups = store.boostGroups()->toList();
+    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
     for (BoostGroup *group : groups) {
         const QList<BoostSet *> sets = group->boostSets()->toList();
         for (BoostSet *set : sets) {
@@ -236,14 +237,14 @@ QCoro::Task<Boost *> findPieceByName(PlannerStore &store, QString name)
                 continue;
             if (!set->loaded()) {
                 // GCC 12: no temporary with a destructor inside a co_await expression.
-                const QCoro::Task<> load = store.fetchBoostsetTask(set, group->value());
+                const QCoro::Task<> load = loader.fetchBoostset(set, group->value());
                 co_await load;
             }
             if (Boost *piece = pieceNamed(*set, name))
                 co_return piece;
         }
     }
-    for (const BoostGroup *group : *store.boostGroups()) {
+    for (const BoostGroup *group : catalogue.boostGroups) {
         for (const BoostSet *set : *group->boostSets()) {
             if (Boost *piece = pieceNamed(*set, name))
                 co_return piece;

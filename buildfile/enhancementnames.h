@@ -8,7 +8,8 @@ namespace zarno {
 
 class Boost;
 class BoostSet;
-class PlannerStore;
+class Catalogue;
+class CatalogueLoader;
 
 /*
  * How the import resolves enhancement names that the lookup by name (getBoost) leaves unresolved.
@@ -44,7 +45,7 @@ class PlannerStore;
  * The catalogue record that @p uid names, or nullptr. Sets that the name points at are loaded first
  * when they are not loaded yet.
  */
-[[nodiscard]] QCoro::Task<Boost *> resolveBoostUid(PlannerStore &store, QString uid);
+[[nodiscard]] QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid);
 
 /// The set names that a piece's full name may carry for its set: "Attuned Superior Scrapper's Strike: ..."
 /// gives "Attuned Superior Scrapper's Strike", "Superior Scrapper's Strike" and "Scrapper's Strike".
@@ -55,6 +56,6 @@ class PlannerStore;
  * is one of setNamesOfPiece() are loaded first when they are not loaded yet; then every loaded set is
  * searched.
  */
-[[nodiscard]] QCoro::Task<Boost *> findPieceByName(PlannerStore &store, QString name);
+[[nodiscard]] QCoro::Task<Boost *> findPieceByName(const Catalogue &catalogue, CatalogueLoader &loader, QString name);
 
 } // namespace zarno

@@ -1,8 +1,9 @@
 #include "buildfile/mbdexport.h"
 
-#include "character/buildslotentry.h"
 #include "buildfile/casing.h"
-#include "appstate/plannerstore.h"
+#include "character/build.h"
+#include "character/buildslotentry.h"
+#include "character/selection.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,22 +29,22 @@ MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position)
     return entry;
 }
 
-void fillMbdBuild(MbdBuild &object, PlannerStore &store)
+void fillMbdBuild(MbdBuild &object, const Selection &selection, const Build &build)
 {
-    object.origin = store.originModel()->value();
-    object.alignment = store.alignmentModel()->value();
-    object.characterClass = u"Class_"_s + toWordUpperCase(store.archetypeModel()->label(), u" "_s, u"_"_s);
+    object.origin = selection.originModel()->value();
+    object.alignment = selection.alignmentModel()->value();
+    object.characterClass = u"Class_"_s + toWordUpperCase(selection.archetypeModel()->label(), u" "_s, u"_"_s);
 
-    const QList<const Powerset *> selections{store.primaryModel(), store.secondaryModel(), nullptr, store.pool1Model(),
-                                             store.pool2Model(),   store.pool3Model(),     store.pool4Model(), store.epicModel()};
+    const QList<const Powerset *> selections{selection.primaryModel(), selection.secondaryModel(), nullptr, selection.pool1Model(),
+                                             selection.pool2Model(),   selection.pool3Model(),     selection.pool4Model(), selection.epicModel()};
     object.powerSets.clear();
-    for (const Powerset *selection : selections)
-        object.powerSets.append(selection ? toValueUpperCase(selection->value()) : QString());
+    for (const Powerset *powerset : selections)
+        object.powerSets.append(powerset ? toValueUpperCase(powerset->value()) : QString());
 
     object.powerEntries.clear();
-    for (const BuildSlotEntry *position : *store.buildSlots())
+    for (const BuildSlotEntry *position : build.buildSlots)
         object.powerEntries.append(createMbdPowerEntry(*position));
-    for (const BuildSlotEntry *position : *store.inherentSlots())
+    for (const BuildSlotEntry *position : build.inherentSlots)
         object.powerEntries.append(createMbdPowerEntry(*position));
 }
 

@@ -4,8 +4,9 @@
 
 namespace zarno {
 
+class Build;
 class BuildSlotEntry;
-class PlannerStore;
+class Selection;
 
 /**
  * One position as a power entry: its power's full name and its level, then one slot entry per slot in
@@ -15,10 +16,10 @@ class PlannerStore;
 [[nodiscard]] MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position);
 
 /**
- * Refills @p object from the store's selections and build: "Class", "Origin", "Alignment", the eight
+ * Refills @p object from @p selection and @p build: "Class", "Origin", "Alignment", the eight
  * "PowerSets" texts and a power entry per build position, then per inherent position. The other
  * members keep what they hold.
  */
-void fillMbdBuild(MbdBuild &object, PlannerStore &store);
+void fillMbdBuild(MbdBuild &object, const Selection &selection, const Build &build);
 
 } // namespace zarno

@@ -1,8 +1,15 @@
 #include "buildfile/mbdimport.h"
 
 #include "buildfile/enhancementnames.h"
+#include "buildfile/mbdfile.h"
+#include "buildfile/mbdreader.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogueloader.h"
+#include "character/build.h"
+#include "character/enhancementslotrules.h"
 #include "character/logging.h"
-#include "appstate/plannerstore.h"
+#include "character/powerassignment.h"
+#include "character/selection.h"
 
 #include <exception>
 
@@ -25,10 +32,9 @@ bool holdsValue(const RecordList<Powerset> &powersets, const QString &value, Pow
 
 // Takes the file's powerset texts over into the selections. The first list that holds a text decides
 // which selection it fills; pools fill the four pool selections in turn. Unknown texts are passed over.
-void selectPowersets(PlannerStore &store, Archetype &archetype, const QStringList &powerSets)
+void selectPowersets(Selection &selection, const RecordList<Powerset> &pools, Archetype &archetype, const QStringList &powerSets)
 {
-    const QList<void (PlannerStore::*)(Powerset *const &)> poolSetters{&PlannerStore::setPool1Model, &PlannerStore::setPool2Model,
-                                                                         &PlannerStore::setPool3Model, &PlannerStore::setPool4Model};
+    constexpr qsizetype poolSelections = 4;
     qsizetype poolsTaken = 0;
     for (const QString &text : powerSets) {
         const QString value = text.toLower();
@@ -36,14 +42,14 @@ void selectPowersets(PlannerStore &store, Archetype &archetype, const QStringLis
             continue;
         Powerset *found = nullptr;
         if (holdsValue(*archetype.primaryPowersets(), value, &found)) {
-            store.setPrimaryModel(found);
+            selection.setPrimaryModel(found);
         } else if (holdsValue(*archetype.secondaryPowersets(), value, &found)) {
-            store.setSecondaryModel(found);
+            selection.setSecondaryModel(found);
         } else if (holdsValue(*archetype.epicPowersets(), value, &found)) {
-            store.setEpicModel(found);
-        } else if (holdsValue(*store.pools(), value, &found)) {
-            if (poolsTaken < poolSetters.size())
-                (store.*poolSetters[poolsTaken++])(found);
+            selection.setEpicModel(found);
+        } else if (holdsValue(pools, value, &found)) {
+            if (poolsTaken < poolSelections)
+                selection.setPool(poolsTaken++, found);
         }
     }
 }
@@ -59,8 +65,12 @@ BuildSlotEntry *inherentPositionHolding(const Build &build, const Power *power)
 
 } // namespace
 
-MbdImporter::MbdImporter(PlannerStore &store)
-    : m_store(store)
+MbdImporter::MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify)
+    : m_catalogue(catalogue)
+    , m_build(build)
+    , m_selection(selection)
+    , m_loader(loader)
+    , m_notify(std::move(notify))
 {
 }
 
@@ -69,7 +79,7 @@ MbdImportReport MbdImporter::finished(MbdImportReport report)
     const qsizetype untold = report.notices.size() - maximumNotifications;
     if (untold > 0) {
         const QString message = u"%1 more problems with this build file are not shown"_s.arg(untold);
-        m_store.notify(u"negative"_s, message);
+        m_notify(u"negative"_s, message);
     }
     return report;
 }
@@ -81,42 +91,43 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
     const auto notice = [this, &report](const QString &message) {
         report.notices.append(message);
         if (report.notices.size() <= maximumNotifications)
-            m_store.notify(u"negative"_s, message);
+            m_notify(u"negative"_s, message);
     };
     // After every wait: a newer import owns the build now.
     const auto superseded = [this, generation, &report] {
         report.superseded = generation != m_generation;
         return report.superseded;
     };
-    Build &build = m_store.build();
+    Build &build = m_build;
 
-    m_store.emptyBuild();
+    emptyBuild(build);
 
-    if (SelectOption *origin = m_store.getOrigin(file.origin))
-        m_store.setOriginModel(origin);
+    if (SelectOption *origin = m_selection.getOrigin(file.origin))
+        m_selection.setOriginModel(origin);
     else
         notice(u"Unknown Origin "_s + file.origin);
 
-    if (SelectOption *alignment = m_store.getAlignment(file.alignment))
-        m_store.setAlignmentModel(alignment);
+    if (SelectOption *alignment = m_selection.getAlignment(file.alignment))
+        m_selection.setAlignmentModel(alignment);
     else
         notice(u"Unknown Alignment "_s + file.alignment);
 
-    Archetype *archetype = m_store.getArchetype(file.characterClass);
+    Archetype *archetype = m_catalogue.getArchetype(file.characterClass);
     if (!archetype) {
         notice(u"Unknown Archetype "_s + file.characterClass);
         co_return finished(std::move(report));
     }
-    m_store.setArchetypeModel(archetype);
-    selectPowersets(m_store, *archetype, file.powerSets);
+    m_selection.setArchetypeModel(archetype);
+    selectPowersets(m_selection, m_catalogue.pools, *archetype, file.powerSets);
 
-    const QList<Powerset *> toLoad{m_store.primaryModel(), m_store.secondaryModel(), m_store.epicModel()};
+    const QList<Powerset *> toLoad{m_selection.primaryModel(), m_selection.secondaryModel(), m_selection.epicModel()};
     for (Powerset *powerset : toLoad) {
         // A placeholder has nothing to load.
         if (powerset->value().isEmpty() || powerset->loaded())
             continue;
         try {
-            co_await m_store.fetchPowersetTask(powerset, 1);
+            const QCoro::Task<> load = m_loader.fetchPowerset(powerset, 1);
+            co_await load;
         } catch (const std::exception &error) {
             // What was listed before the failure can still be placed.
             qCWarning(buildLog) << "loadMBDObject: loading" << powerset->value() << "failed:" << error.what();
@@ -129,7 +140,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         const MbdPowerEntry &entry = file.powerEntries.at(index);
         if (entry.powerName.isEmpty() || entry.level < 0)
             continue;
-        Power *power = m_store.getPowerFromSelectedModels(entry.powerName);
+        Power *power = m_selection.powerNamed(entry.powerName, m_catalogue.inherents);
         if (!power) {
             notice(u"Unknown Power "_s + entry.powerName);
             continue;
@@ -141,9 +152,9 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         } else if (index < build.buildSlots.size()) {
             // Entries after the picks are powers that other planners list beside the build (granted,
             // class and incarnate powers, accolades); placed by level they would displace a pick.
-            position = m_store.getBuildSlotByLevel(entry.level, entry.level == 1);
+            position = getBuildSlotByLevel(build, entry.level, entry.level == 1);
             if (position)
-                m_store.assignPowerToBuildSlot(power, position);
+                assignPowerToBuildSlot(power, position);
         }
         if (!position) {
             notice(u"Unable to find Build Slot for "_s + entry.powerName);
@@ -158,9 +169,9 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
                 if (!position->enhancementSlots()->isEmpty())
                     slot = position->enhancementSlots()->first();
             } else {
-                slot = m_store.getEnhancementSlotByLevel(slotEntry.level, true);
+                slot = getEnhancementSlotByLevel(build, slotEntry.level, true);
                 if (slot)
-                    m_store.addEnhancementSlotTo(slot, position);
+                    addEnhancementSlotTo(build, slot, position);
             }
             if (!slot) {
                 notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
@@ -179,10 +190,10 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
             Boost *boost = nullptr;
             try {
                 // GCC 12: no temporary with a destructor inside a co_await expression.
-                const QCoro::Task<Boost *> lookup = name.isEmpty() ? resolveBoostUid(m_store, uid) : m_store.getBoost(name, true);
+                const QCoro::Task<Boost *> lookup = name.isEmpty() ? resolveBoostUid(m_catalogue, m_loader, uid) : m_loader.getBoost(name, true);
                 boost = co_await lookup;
                 if (!boost && !name.isEmpty()) {
-                    const QCoro::Task<Boost *> exact = findPieceByName(m_store, name);
+                    const QCoro::Task<Boost *> exact = findPieceByName(m_catalogue, m_loader, name);
                     boost = co_await exact;
                 }
             } catch (const std::exception &error) {
@@ -194,11 +205,23 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
                 notice(u"Unknown Enhancement "_s + (name.isEmpty() ? uid : name));
                 continue;
             }
-            m_store.addEnhancementToSlot(slot, boost);
+            addEnhancementToSlot(slot, boost);
             ++report.enhancementsResolved;
         }
     }
     co_return finished(std::move(report));
+}
+
+QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)
+{
+    const MbdJsonStep step = readMbdFile(file);
+    if (!step.build) {
+        m_notify(u"negative"_s, u"Build file not loaded: "_s + step.error);
+        co_return BuildFileImport{std::nullopt, step.error};
+    }
+    const QCoro::Task<MbdImportReport> import = run(readMbdBuild(*step.build));
+    MbdImportReport report = co_await import;
+    co_return BuildFileImport{std::move(report), {}};
 }
 
 } // namespace zarno

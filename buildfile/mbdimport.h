@@ -4,10 +4,20 @@
 
 #include <QCoroTask>
 #include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
 
 namespace zarno {
 
-class PlannerStore;
+class Build;
+class Catalogue;
+class CatalogueLoader;
+class Selection;
+
+/// Raises a notification of @p type ("negative", "warning", "info", ...) with @p message.
+using NotifyFunction = std::function<void(const QString &type, const QString &message)>;
 
 /** @brief What one import did; `zarno check` prints these figures. */
 struct MbdImportReport {
@@ -25,8 +35,16 @@ struct MbdImportReport {
     bool superseded = false;
 };
 
+/** @brief What importing a build file came to. */
+struct BuildFileImport {
+    /// The import's report; empty when the file was not imported.
+    std::optional<MbdImportReport> report;
+    /// Why the file was not imported, as readMbdFile() words it.
+    QString failure;
+};
+
 /**
- * @brief Loads an MBD build into the store: empties the build, takes over origin, alignment, archetype
+ * @brief Loads an MBD build: empties the build, takes over origin, alignment, archetype
  * and powerset selections, then places each power entry with its slots and enhancements, notifying
  * (type "negative") each part it cannot place and going on with the rest.
  *
@@ -43,16 +61,26 @@ public:
     /// a few dozen at most; a made-up file could otherwise bury the window under toasts.
     static constexpr qsizetype maximumNotifications = 50;
 
-    explicit MbdImporter(PlannerStore &store);
+    MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify);
 
     /// Imports @p build; an import started while another waits makes the older one stop at its next step.
     [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    /**
+     * The one way a build file comes in: reads, checks and parses the file @p file names (a local
+     * file URL), then imports it. A file that is missing, unreadable, too large or no build is
+     * notified ("negative") and leaves the build as it was.
+     */
+    [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
     /// Raises the notification of the problems beyond maximumNotifications.
     MbdImportReport finished(MbdImportReport report);
 
-    PlannerStore &m_store;
+    const Catalogue &m_catalogue;
+    Build &m_build;
+    Selection &m_selection;
+    CatalogueLoader &m_loader;
+    NotifyFunction m_notify;
     quint64 m_generation = 0;
 };
 

@@ -10,11 +10,12 @@ namespace zarno {
 
 /*
  * The two steps by which text reaches the import: the text step for text pasted into the build text
- * dialog, the JSON step for that text and for the text of a file. Neither changes anything; the
- * store's facade runs the import with what they accept.
+ * dialog, the JSON step for that text and for the text of a file (mbdfile.h). Neither changes
+ * anything; the import runs with what they accept.
  */
 
-/// Largest MBD text the JSON step parses. Real build files are some 50 KB.
+/// Largest MBD text the JSON step parses, pasted or read from a file. Real build files are some 50 KB;
+/// a text many times that size is no build, and parsing it whole would hold up the window.
 inline constexpr qsizetype maximumMbdTextSize = 4 * 1024 * 1024;
 
 /** @brief What the text step makes of pasted text. */

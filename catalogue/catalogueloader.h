@@ -43,6 +43,11 @@ public:
     /// powersets they load instead of their own argument.
     CatalogueLoader(Catalogue &catalogue, DataSource &source, std::function<int()> storeLoadMode);
     CatalogueLoader(const CatalogueLoader &) = delete;
+    /// The store's current load mode.
+    [[nodiscard]] int loadMode() const
+    {
+        return m_storeLoadMode();
+    }
     CatalogueLoader &operator=(const CatalogueLoader &) = delete;
 
     // Enhancements (boostloader.cpp)

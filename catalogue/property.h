@@ -27,3 +27,24 @@ public:                                                                         
                                                                                                                \
 private:                                                                                                       \
     Type m_##name{__VA_ARGS__}
+
+/**
+ * Declares a property that forwards to the same-named property of the object @p target points at
+ * (a facade exposing a component's property under the same name). The facade connects the
+ * component's change signal to its own name##Changed. Expands to "private:" at its end, so a use
+ * takes no semicolon.
+ */
+#define ZARNO_FORWARDED_PROPERTY(Type, name, setter, target)                                                   \
+    Q_PROPERTY(Type name READ name WRITE setter NOTIFY name##Changed FINAL)                                    \
+public:                                                                                                        \
+    [[nodiscard]] Type name() const                                                                            \
+    {                                                                                                          \
+        return (target)->name();                                                                               \
+    }                                                                                                          \
+    void setter(const std::type_identity_t<Type> &value)                                                       \
+    {                                                                                                          \
+        (target)->setter(value);                                                                               \
+    }                                                                                                          \
+    Q_SIGNAL void name##Changed();                                                                             \
+                                                                                                               \
+private:

@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,16 @@ protected:
         return QCoro::waitFor(store.loadMBDObjectTask(file));
     }
 
+    /// Imports @p content through a build file of its own.
+    BuildFileImport importFile(const QByteArray &content)
+    {
+        const QString path = files.filePath(u"build%1.mbd"_s.arg(++fileCount));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        return QCoro::waitFor(store.importBuildFileTask(QUrl::fromLocalFile(path)));
+    }
+
     Power *power(const QString &value)
     {
         for (Archetype *archetype : *store.archetypes()) {
@@ -149,6 +162,8 @@ protected:
 
     DataSource source{emptyBundle};
     PlannerStore store{source};
+    QTemporaryDir files;
+    int fileCount = 0;
 };
 
 TEST_F(MbdImportTest, FreshExportIsTheFixtureByteForByte)
@@ -414,16 +429,66 @@ TEST_F(MbdImportTest, BadInputEndsInMessagesNotInACrash)
     };
     for (const QByteArray &file : files) {
         SCOPED_TRACE(file.constData());
-        const std::optional<MbdImportReport> report = QCoro::waitFor(store.loadMBDFileTextTask(QString::fromUtf8(file)));
+        const std::optional<MbdImportReport> report = importFile(file).report;
         ASSERT_TRUE(report);
         EXPECT_FALSE(report->notices.isEmpty());
         expectSound();
     }
-    const std::optional<MbdImportReport> last = QCoro::waitFor(store.loadMBDFileTextTask(QString::fromUtf8(files.last())));
+    const std::optional<MbdImportReport> last = importFile(files.last()).report;
     EXPECT_EQ(last->notices, (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s,
                                           u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
                                           u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
+}
+
+TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsItWas)
+{
+    store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Flares"_s), position(0));
+    QByteArray tooLarge = QJsonDocument(mbdFile(fireBlaster, {})).toJson();
+    tooLarge.append(maximumMbdTextSize, ' ');
+    struct Case {
+        const char *name;
+        QUrl file;
+        QString failure;
+    };
+    const QString missing = files.filePath(u"missing.mbd"_s);
+    const auto written = [this](const QByteArray &content) {
+        const QString path = files.filePath(u"written%1.mbd"_s.arg(++fileCount));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        return path;
+    };
+    const QString large = written(tooLarge);
+    const QString notJson = written("MxDz;1234");
+    const QString emptyObject = written("{}");
+    const Case cases[] = {
+        {"missing", QUrl::fromLocalFile(missing), u"cannot read "_s + missing + u": No such file or directory"_s},
+        {"a folder", QUrl::fromLocalFile(files.path()), u"cannot read "_s + files.path()},
+        {"not on this computer", QUrl(u"https://example.org/build.mbd"_s), u"cannot read https://example.org/build.mbd"_s},
+        {"too large", QUrl::fromLocalFile(large), large + u" is too large for a build file (more than 4 MiB)"_s},
+        {"no JSON", QUrl::fromLocalFile(notJson), notJson + u" is no MBD build: The build text is no JSON"_s},
+        {"an empty object", QUrl::fromLocalFile(emptyObject), emptyObject + u" is no MBD build: The build text is an empty JSON object."_s},
+    };
+    NotificationService *notifications = store.notifications();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = notifications->rowCount();
+        const BuildFileImport result = QCoro::waitFor(store.importBuildFileTask(c.file));
+        EXPECT_FALSE(result.report);
+        EXPECT_TRUE(result.failure.startsWith(c.failure)) << qPrintable(result.failure);
+        ASSERT_EQ(notifications->rowCount(), before + 1);
+        const QModelIndex last = notifications->index(before);
+        EXPECT_EQ(notifications->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
+        EXPECT_EQ(notifications->data(last, NotificationService::MessageRole).toString(), u"Build file not loaded: "_s + result.failure);
+        EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    }
+
+    // The store's action for the interface ends the same way, and a good file still comes in.
+    const QString good = written(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
+    store.importBuildFile(QUrl::fromLocalFile(good));
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return position(0)->power()->value() == u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s;
+    }));
 }
 
 TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)

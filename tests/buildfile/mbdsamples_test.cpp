@@ -158,7 +158,7 @@ TEST_F(MbdSamplesTest, EveryUidResolvesToTheRecordMeantExceptHamidonOrigins)
             if (uid.isEmpty())
                 continue;
             ++uids;
-            const Boost *boost = QCoro::waitFor(resolveBoostUid(store(), uid));
+            const Boost *boost = QCoro::waitFor(resolveBoostUid(store().catalogue(), store().catalogueLoader(), uid));
             if (uid.startsWith(u"Hamidon_")) {
                 EXPECT_EQ(boost, nullptr) << qPrintable(uid);
                 unresolvedUids.append(u"Unknown Enhancement "_s + uid);
@@ -216,7 +216,7 @@ TEST_F(MbdSamplesTest, EveryPieceNameOfTheCatalogueReadsBack)
                 ++pieces;
                 const Boost *found = QCoro::waitFor(store().getBoost(piece->label(), true));
                 if (!found)
-                    found = QCoro::waitFor(findPieceByName(store(), piece->label()));
+                    found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
                 if (!found)
                     lost.append(piece->label());
             }

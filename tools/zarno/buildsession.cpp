@@ -1,10 +1,9 @@
 #include "buildsession.h"
 
-#include "buildfile/mbdtext.h"
 #include "data/embeddedpack.h"
 
 #include <QCoroTask>
-#include <QFile>
+#include <QUrl>
 
 #include <cstdio>
 #include <exception>
@@ -22,22 +21,12 @@ BuildSession::BuildSession()
     : m_source(embeddedBundle())
     , m_store(m_source)
 {
+    // The commands print the import's notifications themselves.
+    m_store.setShowDebugConsoleErrors(false);
 }
 
 bool BuildSession::importFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(u"zarno: cannot read %1: %2"_s.arg(path, file.errorString()));
-        return false;
-    }
-    // One byte beyond the limit is enough for the JSON step to refuse the text.
-    const MbdJsonStep step = mbdJsonStep(file.read(maximumMbdTextSize + 1));
-    if (!step.build) {
-        printError(u"zarno: %1 is no MBD build: %2"_s.arg(path, step.error));
-        return false;
-    }
-
     // As inside the desktop host: every read waited for.
     m_store.setFetchLoadType(1);
     try {
@@ -47,7 +36,12 @@ bool BuildSession::importFile(const QString &path)
         printError(u"zarno: the catalogue did not load: %1"_s.arg(QString::fromUtf8(error.what())));
         return false;
     }
-    m_report = QCoro::waitFor(m_store.loadMBDObjectTask(*step.build));
+    const BuildFileImport result = QCoro::waitFor(m_store.importBuildFileTask(QUrl::fromLocalFile(path)));
+    if (!result.report) {
+        printError(u"zarno: "_s + result.failure);
+        return false;
+    }
+    m_report = result.report;
     return true;
 }
 

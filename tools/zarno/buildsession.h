@@ -21,9 +21,9 @@ public:
     BuildSession();
 
     /**
-     * Loads the catalogue and imports the file at @p path through the JSON step. False, with the reason
-     * on stderr, when the catalogue does not load or the file is no MBD build (unreadable, too large,
-     * no JSON object with members); the import's notifications are in report().
+     * Loads the catalogue and imports the file at @p path as the planner imports a build file. False,
+     * with the reason on stderr, when the catalogue does not load or the file is not imported
+     * (missing, unreadable, too large, no MBD build); the import's notifications are in report().
      */
     [[nodiscard]] bool importFile(const QString &path);
 

@@ -1,9 +1,6 @@
 #include "ui/frame/mainlayoutcontroller.h"
 
 #include "appstate/plannerstore.h"
-#include "host/logging.h"
-
-#include <QMetaMethod>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,13 +36,8 @@ QString MainLayoutController::buildHash() const
 
 void MainLayoutController::downloadDatabase()
 {
-    if (!m_store)
-        return;
-    if (m_store->metaObject()->indexOfMethod("fetchDatabaseAgain()") < 0) {
-        qCInfo(uiLog) << "The full database download is not available in this build";
-        return;
-    }
-    QMetaObject::invokeMethod(m_store, "fetchDatabaseAgain");
+    if (m_store)
+        m_store->fetchDatabaseAgain();
 }
 
 } // namespace zarno

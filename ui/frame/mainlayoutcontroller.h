@@ -30,10 +30,7 @@ public:
     [[nodiscard]] QString toolkitVersion() const;
     [[nodiscard]] QString buildHash() const;
 
-    /**
-     * Starts the store's full download (fetchDatabaseAgain) without waiting for it. The action is
-     * looked up by name: a store without it makes this do nothing.
-     */
+    /// Starts the store's full download (fetchDatabaseAgain) without waiting for it.
     Q_INVOKABLE void downloadDatabase();
 
 Q_SIGNALS:
