@@ -158,6 +158,11 @@ Item {
             Rectangle {
                 id: setupPanel
 
+                function announceOpening() {
+                    if (toolbar.expanded)
+                        ExpansionGroups.opened("setup", setupPanel)
+                }
+
                 objectName: "setupPanel"
                 Layout.fillWidth: true
                 implicitHeight: toolbar.implicitHeight + (toolbar.expanded ? cardArea.height : 0)
@@ -166,6 +171,24 @@ Item {
                 clip: true
                 Accessible.role: Accessible.Section
                 Accessible.name: qsTr("Powerset Selection")
+
+                // With the details card below it, one group: opening one closes the other.
+                Connections {
+                    target: ExpansionGroups
+
+                    function onOpened(group: string, panel: Item) {
+                        if (group === "setup" && panel !== setupPanel)
+                            toolbar.expanded = false
+                    }
+                }
+
+                Connections {
+                    target: toolbar
+
+                    function onExpandedChanged() {
+                        setupPanel.announceOpening()
+                    }
+                }
 
                 SetupToolbar {
                     id: toolbar
@@ -242,6 +265,13 @@ Item {
                     }
                 }
             }
+
+            MultiViewer {
+                Layout.fillWidth: true
+                title: "Details"
+                groupName: "setup"
+                defaultOpened: false
+            }
         }
 
         ColumnLayout {
@@ -252,6 +282,19 @@ Item {
             y: root.sideBySide ? 0 : leftColumn.implicitHeight + Theme.padding
             width: root.sideBySide ? parent.width - x : parent.width
             spacing: Theme.padding
+
+            MultiViewer {
+                Layout.fillWidth: true
+                title: "Build"
+                groupName: "build"
+            }
+
+            MultiViewer {
+                Layout.fillWidth: true
+                title: "Details"
+                groupName: "build"
+                defaultOpened: false
+            }
         }
     }
 }
