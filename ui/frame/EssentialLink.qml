@@ -33,6 +33,7 @@ Item {
         Accessible.role: Accessible.Link
         Accessible.description: root.caption
         onClicked: Qt.openUrlExternally(root.link)
+        Accessible.onPressAction: clicked()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
 

@@ -77,6 +77,7 @@ Drawer {
                         objectName: "dummyMenuButton"
                         glyph: "menu"
                         Accessible.name: qsTr("Menu")
+                        Accessible.onPressAction: clicked()
                     }
 
                     HoverToolTip {
@@ -96,6 +97,7 @@ Drawer {
                     glyph: Qt.platform.os === "android" || Qt.platform.os === "ios" ? "install_mobile" : "install_desktop"
                     enabled: root.deferredPrompt !== null
                     Accessible.name: qsTr("Install PWA")
+                    Accessible.onPressAction: clicked()
 
                     HoverToolTip {
                         text: qsTr("Install PWA")
@@ -111,6 +113,7 @@ Drawer {
                     enabled: !PlannerStore.isFetching
                     Accessible.name: qsTr("Download Entire Database into App")
                     onClicked: root.controller.downloadDatabase()
+                    Accessible.onPressAction: clicked()
 
                     HoverToolTip {
                         text: qsTr("Download Entire Database into App")
@@ -132,6 +135,8 @@ Drawer {
                         checked: PlannerStore.showDebugConsoleErrors
                         Accessible.name: qsTr("Console Debug Toggle")
                         onClicked: PlannerStore.showDebugConsoleErrors = !PlannerStore.showDebugConsoleErrors
+                        Accessible.onPressAction: clicked()
+                        Accessible.onToggleAction: clicked()
                     }
 
                     HoverToolTip {

@@ -79,6 +79,8 @@ Rectangle {
                 Accessible.name: qsTr("Power %1").arg(root.power ? root.power.label : "")
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
+                // Qt 6.4: a button does not answer the accessibility press by itself.
+                Accessible.onPressAction: clicked()
                 onClicked: {
                     if (root.assigned)
                         PlannerStore.removePowerFromBuild(root.power)
@@ -152,6 +154,8 @@ Rectangle {
                             // They only tell what fits; tabbing through dozens of them would bury the power buttons.
                             focusPolicy: Qt.NoFocus
                             hoverEnabled: true
+                            // A picture with a name: it tells what fits and does nothing when pressed.
+                            Accessible.role: Accessible.Graphic
                             Accessible.name: record.label
 
                             background: Rectangle {

@@ -119,6 +119,7 @@ ToolBar {
             rotation: root.expanded ? 180 : 0
             Accessible.name: root.expanded ? qsTr("Collapse Powerset Selection") : qsTr("Expand Powerset Selection")
             onClicked: root.expanded = !root.expanded
+            Accessible.onPressAction: clicked()
         }
     }
 }
