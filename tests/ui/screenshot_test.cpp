@@ -220,4 +220,22 @@ TEST_F(ScreenshotTest, BuildTextDialog)
     expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
 }
 
+TEST_F(ScreenshotTest, WholePageHoldingABuild)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    for (const QSize &size : {QSize(500, 800), QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+        expectPicture(shoot(size, u"page-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+
+    // The tooltip of a power, the pointer resting on its row in the primary card.
+    m_window->resize(1280, 800);
+    QTest::qWait(300);
+    QQuickItem *primary = m_window->findChild<QQuickItem *>(u"primaryCard"_s);
+    ASSERT_TRUE(primary);
+    const QList<QQuickItem *> rows = itemsNamed(primary, u"powerRow"_s);
+    ASSERT_GE(rows.size(), 3);
+    const QPointF inRow = rows.at(2)->mapToScene(QPointF(4, rows.at(2)->height() / 2));
+    QTest::mouseMove(m_window, inRow.toPoint());
+    expectPicture(shoot({1280, 800}, u"page-power-tooltip"_s), {1280, 800});
+}
+
 } // namespace
