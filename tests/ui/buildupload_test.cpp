@@ -1,7 +1,7 @@
-// Every real build file of the samples, loaded through the build card's "Upload Build" as a user
-// does: the button pressed through the accessibility tree, the host's open dialog answered with the
-// file. The card must then show each placed power's label and, for every enhancement the import
-// resolved, a slot whose tooltip names it.
+// Builds in and out of the build card's toolbar as a user moves them: the buttons pressed through the
+// accessibility tree, the host's file dialogs answered by the test.
+// Every real build file of the samples, loaded through "Upload Build", must show each placed power's
+// label and, for every enhancement the import resolved, a slot whose tooltip names it.
 
 #include "accessibledriver.h"
 
@@ -14,10 +14,12 @@
 #include "ui/frame/qmlregistration.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
@@ -71,19 +73,25 @@ protected:
         zarno::installPlannerInstances(nullptr, nullptr);
     }
 
-    /// Presses "Upload Build" and picks @p path in the host's open dialog.
-    void upload(const QString &path)
+    /// Presses @p button and waits for the host's file dialog it opens.
+    QObject *pressForDialog(const QString &button)
     {
         AccessibleDriver driver(m_window);
-        ASSERT_TRUE(driver.press(u"Upload Build"_s, QAccessible::Button));
+        if (!driver.press(button, QAccessible::Button))
+            return nullptr;
         QObject *dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        const bool opened = QTest::qWaitFor([&] {
             dialog = m_host->findChild<QObject *>(u"hostDialog"_s);
             return dialog != nullptr;
-        }));
-        EXPECT_EQ(dialog->property("title").toString(), u"Open MBD File"_s);
+        });
+        return opened ? dialog : nullptr;
+    }
+
+    /// Chooses @p path in the host's file @p dialog.
+    void choose(QObject *dialog, const QString &path)
+    {
+        const QUrl file = QUrl::fromLocalFile(path);
         // Without a native dialog Qt shows its own, which takes the choice from the file it has selected.
-        const QUrl file = QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
         const QList<QObject *> objects = m_window->findChildren<QObject *>();
         for (QObject *object : objects) {
             if (object->inherits("QQuickFileDialogImpl"))
@@ -91,6 +99,24 @@ protected:
         }
         dialog->setProperty("selectedFile", file);
         QMetaObject::invokeMethod(dialog, "accept");
+    }
+
+    /// Presses "Upload Build" and picks @p path in the host's open dialog.
+    void upload(const QString &path)
+    {
+        QObject *dialog = pressForDialog(u"Upload Build"_s);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->property("title").toString(), u"Open MBD File"_s);
+        choose(dialog, QFileInfo(path).canonicalFilePath());
+    }
+
+    QStringList toasts() const
+    {
+        QStringList messages;
+        zarno::NotificationService *service = m_store->notifications();
+        for (int row = 0; row < service->rowCount(); ++row)
+            messages.append(service->data(service->index(row), zarno::NotificationService::MessageRole).toString());
+        return messages;
     }
 
     /// What the build holds, in a form that changes with every step of an import.
@@ -180,6 +206,42 @@ TEST_F(BuildUploadTest, EverySampleShowsItsPowersAndEnhancements)
         EXPECT_GT(powers, 24) << "placed powers";
         EXPECT_GT(enhancements, 24) << "placed enhancements";
     }
+}
+
+TEST_F(BuildUploadTest, ExportSavesTheBuildText)
+{
+    upload(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"));
+    ASSERT_TRUE(waitForImport({}));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    QObject *dialog = pressForDialog(u"Export Build"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(QFileInfo(dialog->property("selectedFile").toUrl().toLocalFile()).fileName(), u"Zarno.mbd"_s);
+    const QString path = folder.filePath(u"Zarno.mbd"_s);
+    choose(dialog, path);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QFileInfo::exists(path);
+    }));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), m_store->mbdText());
+    EXPECT_TRUE(m_store->mbdText().contains(u"\"Class\": \"Class_Scrapper\""_s));
+}
+
+TEST_F(BuildUploadTest, AFailedExportShowsTheReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QObject *dialog = pressForDialog(u"Export Build"_s);
+    ASSERT_TRUE(dialog);
+    choose(dialog, folder.filePath(u"missing folder/Zarno.mbd"_s));
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        const QStringList messages = toasts();
+        return std::any_of(messages.cbegin(), messages.cend(), [](const QString &message) {
+            return message.startsWith(u"Error: "_s);
+        });
+    }));
 }
 
 } // namespace
