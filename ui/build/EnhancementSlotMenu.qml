@@ -118,8 +118,9 @@ Popup {
                         required property var modelData
 
                         objectName: "boostLine"
-                        width: choiceArea.availableWidth - Theme.spacing
-                        spacing: 4
+                        // Clear of the scroll bar, which stands over the content.
+                        width: choiceArea.availableWidth - Theme.spacing - 12
+                        spacing: 2
 
                         Repeater {
                             model: boostLine.modelData.set ? boostLine.modelData.set.boosts : boostLine.modelData.boosts
