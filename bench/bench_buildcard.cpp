@@ -138,7 +138,7 @@ ImportRun importIntoTheCard(Planner &planner)
 
     clock.start();
     ticker.start();
-    QCoro::Task<std::optional<MbdImportReport>> import = planner.store->loadMBDFileTextTask(planner.buildText);
+    QCoro::Task<std::optional<MbdImportReport>> import = planner.store->loadMBDTextTask(planner.buildText);
     QCoro::waitFor(import);
     waitForFrame(planner.window);
     run.completeMs = double(clock.nsecsElapsed()) / 1e6;

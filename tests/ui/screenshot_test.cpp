@@ -81,7 +81,7 @@ protected:
         QCoro::waitFor(loading);
         QFile file(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QCoro::Task<std::optional<zarno::MbdImportReport>> import = m_store->loadMBDFileTextTask(QString::fromUtf8(file.readAll()));
+        QCoro::Task<std::optional<zarno::MbdImportReport>> import = m_store->loadMBDTextTask(QString::fromUtf8(file.readAll()));
         ASSERT_TRUE(QCoro::waitFor(import).has_value());
         // The toasts of the load would cover the card.
         zarno::NotificationService *toasts = m_store->notifications();
