@@ -8,7 +8,6 @@
 #include "ui/frame/qmlregistration.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -79,10 +78,8 @@ protected:
         m_store->setFetchLoadType(1);
         QCoro::Task<> loading = m_store->fetchDatabaseTask();
         QCoro::waitFor(loading);
-        QFile file(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QCoro::Task<std::optional<zarno::MbdImportReport>> import = m_store->loadMBDTextTask(QString::fromUtf8(file.readAll()));
-        ASSERT_TRUE(QCoro::waitFor(import).has_value());
+        QCoro::Task<zarno::BuildFileImport> import = m_store->importBuildFileTask(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample));
+        ASSERT_TRUE(QCoro::waitFor(import).report.has_value());
         // The toasts of the load would cover the card.
         zarno::NotificationService *toasts = m_store->notifications();
         while (toasts->rowCount() > 0)
