@@ -8,7 +8,6 @@
 #include "ui/frame/qmlregistration.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
