@@ -70,7 +70,5 @@ int main(int argc, char *argv[])
         failStart(u"the main window could not be created: %1"_s.arg(causes.join(u"; "_s)));
     }
 
-    // The build positions are laid out at once; the build card will start this when it is first shown.
-    store.fetchBuildLevels();
     return QGuiApplication::exec();
 }
