@@ -96,7 +96,7 @@ protected:
 
     MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store.loadMBDObjectTask(file));
+        return QCoro::waitFor(store.mbdImporter().importObject(file));
     }
 
     /// Imports @p content through a build file of its own.
@@ -106,7 +106,7 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         file.close();
-        return QCoro::waitFor(store.importBuildFileTask(QUrl::fromLocalFile(path)));
+        return QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(path)));
     }
 
     Power *power(const QString &value)
@@ -243,7 +243,7 @@ TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
     PlannerStore other{otherSource};
     fillFixtureCatalogue(other);
     layOutFixtureBuild(other, QStringLiteral(ZARNO_DATA_DIR "/json/zarnoplanner/leveling.json"));
-    const std::optional<MbdImportReport> report = QCoro::waitFor(other.loadMBDTextTask(text));
+    const std::optional<MbdImportReport> report = QCoro::waitFor(other.mbdImporter().importText(text));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->notices, QStringList());
     EXPECT_EQ(report->enhancementsResolved, 5);
@@ -411,11 +411,11 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
     };
     for (const QString &text : texts) {
         SCOPED_TRACE(qPrintable(text.left(40)));
-        EXPECT_FALSE(QCoro::waitFor(store.loadMBDTextTask(text)));
+        EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
         EXPECT_EQ(store.notifications()->rowCount(), 0);
     }
-    EXPECT_TRUE(QCoro::waitFor(store.loadMBDTextTask(u"  \n"_s + valid)));
+    EXPECT_TRUE(QCoro::waitFor(store.mbdImporter().importText(u"  \n"_s + valid)));
     EXPECT_TRUE(position(0)->power()->label().isEmpty());
 }
 
@@ -473,7 +473,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const int before = notifications->rowCount();
-        const BuildFileImport result = QCoro::waitFor(store.importBuildFileTask(c.file));
+        const BuildFileImport result = QCoro::waitFor(store.mbdImporter().importFile(c.file));
         EXPECT_FALSE(result.report);
         EXPECT_TRUE(result.failure.startsWith(c.failure)) << qPrintable(result.failure);
         ASSERT_EQ(notifications->rowCount(), before + 1);
@@ -496,7 +496,7 @@ TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
     // A primary whose powers are not loaded makes the import wait for a read (which fails here).
     Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
     unread->powers()->at(0)->setLoaded(false);
-    QCoro::Task<MbdImportReport> first = store.loadMBDObjectTask(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
+    QCoro::Task<MbdImportReport> first = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
     const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
     const MbdImportReport firstReport = QCoro::waitFor(first);
     EXPECT_TRUE(firstReport.superseded);

@@ -76,8 +76,8 @@ protected:
         s_source = std::make_unique<DataSource>(*s_bundle);
         s_store = std::make_unique<PlannerStore>(*s_source);
         s_store->setFetchLoadType(1);
-        QCoro::waitFor(s_store->fetchBuildLevelsTask());
-        QCoro::waitFor(s_store->fetchDatabaseTask());
+        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
+        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
     }
     static void TearDownTestSuite()
     {
@@ -109,7 +109,7 @@ protected:
 
     static MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store().loadMBDObjectTask(file));
+        return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
 
     static inline std::unique_ptr<Bundle> s_bundle;
@@ -214,7 +214,7 @@ TEST_F(MbdSamplesTest, EveryPieceNameOfTheCatalogueReadsBack)
         for (const BoostSet *set : *group->boostSets()) {
             for (const Boost *piece : *set->boosts()) {
                 ++pieces;
-                const Boost *found = QCoro::waitFor(store().getBoost(piece->label(), true));
+                const Boost *found = QCoro::waitFor(store().catalogueLoader().getBoost(piece->label(), true));
                 if (!found)
                     found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
                 if (!found)

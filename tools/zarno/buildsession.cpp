@@ -30,13 +30,13 @@ bool BuildSession::importFile(const QString &path)
     // As inside the desktop host: every read waited for.
     m_store.setFetchLoadType(1);
     try {
-        QCoro::waitFor(m_store.fetchBuildLevelsTask());
-        QCoro::waitFor(m_store.fetchDatabaseTask());
+        QCoro::waitFor(fetchBuildLevels(m_store.build(), m_store.dataSource()));
+        QCoro::waitFor(m_store.loadSequence().fetchDatabase());
     } catch (const std::exception &error) {
         printError(u"zarno: the catalogue did not load: %1"_s.arg(QString::fromUtf8(error.what())));
         return false;
     }
-    const BuildFileImport result = QCoro::waitFor(m_store.importBuildFileTask(QUrl::fromLocalFile(path)));
+    const BuildFileImport result = QCoro::waitFor(m_store.mbdImporter().importFile(QUrl::fromLocalFile(path)));
     if (!result.report) {
         printError(u"zarno: "_s + result.failure);
         return false;

@@ -88,12 +88,15 @@ int runStats(const QStringList &arguments)
     PlannerStore store(source);
     qint64 loadMs = 0;
     const bool loaded = QCoro::waitFor([&]() -> QCoro::Task<bool> {
-        co_await store.fetchBuildLevelsTask();
+        // GCC 12: no temporary with a destructor inside a co_await expression.
+        const QCoro::Task<> levels = fetchBuildLevels(store.build(), store.dataSource());
+        co_await levels;
         store.setFetchLoadType(mode);
         QElapsedTimer timer;
         timer.start();
         try {
-            co_await store.fetchDatabaseTask();
+            const QCoro::Task<> load = store.loadSequence().fetchDatabase();
+            co_await load;
         } catch (const std::exception &error) {
             std::fprintf(stderr, "zarno: the load failed: %s\n", error.what());
             co_return false;
