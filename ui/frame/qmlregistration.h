@@ -52,6 +52,24 @@ struct ObjectListModelForeign {
     QML_UNCREATABLE("Lists of records belong to the store")
 };
 
+// The records the store hands out, known to the QML tools by their properties; QML never creates them.
+#define ZARNO_FOREIGN_RECORD(Record)                                                                         \
+    struct Record##Foreign {                                                                                 \
+        Q_GADGET                                                                                             \
+        QML_FOREIGN(zarno::Record)                                                                           \
+        QML_ANONYMOUS                                                                                        \
+    }
+
+ZARNO_FOREIGN_RECORD(Archetype);
+ZARNO_FOREIGN_RECORD(Powerset);
+ZARNO_FOREIGN_RECORD(Power);
+ZARNO_FOREIGN_RECORD(BoostGroup);
+ZARNO_FOREIGN_RECORD(BoostSet);
+ZARNO_FOREIGN_RECORD(Boost);
+ZARNO_FOREIGN_RECORD(SelectOption);
+ZARNO_FOREIGN_RECORD(BuildSlotEntry);
+ZARNO_FOREIGN_RECORD(EnhancementSlot);
+
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
  * Call before the first engine loads the interface; both must outlive every engine.
