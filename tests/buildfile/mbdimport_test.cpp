@@ -494,8 +494,17 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
 TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
 {
     // A primary whose powers are not loaded makes the import wait for a read (which fails here).
-    Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
-    unread->powers()->at(0)->setLoaded(false);
+    RecordList<Powerset> *primaries = store.archetypes()->at(1)->primaryPowersets();
+    const Powerset *iceBlast = primaries->at(1);
+    auto *unread = new Powerset(store.archetypes()->at(1));
+    unread->setValue(iceBlast->value());
+    unread->setPowersetFolder(iceBlast->powersetFolder());
+    unread->setPowerFolder(iceBlast->powerFolder());
+    auto *iceBolt = new Power(unread);
+    iceBolt->setValue(iceBlast->powers()->at(0)->value());
+    unread->powers()->append(iceBolt);
+    primaries->removeAt(1);
+    primaries->insert(1, unread);
     QCoro::Task<MbdImportReport> first = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
     const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
     const MbdImportReport firstReport = QCoro::waitFor(first);
