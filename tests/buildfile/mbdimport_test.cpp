@@ -1,5 +1,6 @@
 // Export and import of MBD build files against a small hand-made catalogue.
 
+#include "tests/testsupport.h"
 #include "fixturecatalogue.h"
 
 #include "character/buildinvariants.h"
@@ -20,18 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Real build files that players exchange, imported into the whole carried catalogue.
 
+#include "tests/testsupport.h"
 #include "buildfile/enhancementnames.h"
 #include "character/buildinvariants.h"
 #include "buildfile/mbdtext.h"
@@ -15,20 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
