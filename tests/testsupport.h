@@ -1,7 +1,9 @@
 #pragma once
 
-// What many tests share: QStrings readable in failure messages, and running the `zarno` tool.
+// What many tests share: QStrings readable in failure messages, the sample build files, and running
+// the `zarno` tool.
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,18 @@ struct ToolRun {
         return QString::fromUtf8(err);
     }
 };
+
+#ifdef ZARNO_SAMPLES_DIR
+/// The real build files the tests read, by name.
+inline QStringList sampleFiles()
+{
+    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
+    QStringList files;
+    for (const QString &name : samples.entryList({QStringLiteral("*.mbd")}, QDir::Files, QDir::Name))
+        files.append(samples.filePath(name));
+    return files;
+}
+#endif
 
 #ifdef ZARNO_TOOL
 /// Runs the built `zarno` with @p arguments as a user would; a run that does not end in time fails the test.

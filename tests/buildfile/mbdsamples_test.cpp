@@ -20,17 +20,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using zarno::testing::sampleFiles;
 
 namespace {
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 QJsonObject readSample(const QString &path)
 {

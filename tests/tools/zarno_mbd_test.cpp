@@ -11,18 +11,10 @@
 
 using namespace Qt::StringLiterals;
 using zarno::testing::runZarno;
+using zarno::testing::sampleFiles;
 using zarno::testing::ToolRun;
 
 namespace {
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
