@@ -12,6 +12,7 @@ packages=(
     fonts-roboto-unhinted fonts-material-design-icons-iconfont
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+    appstream desktop-file-utils
 )
 
 missing=()

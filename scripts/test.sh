@@ -15,7 +15,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_E
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test -LE benchmark --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON
+# CMake's default generator here, so that CI covers a build without Ninja too.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan -LE benchmark --output-on-failure -j "$jobs"

@@ -474,9 +474,13 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
     }
 
-    // The store's action for the interface ends the same way, and a good file still comes in.
-    const QString good = written(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
-    store.importBuildFile(QUrl::fromLocalFile(good));
+    // The interface hands over the plain path the host's open dialog answers, as QML makes it a URL.
+    const QString good = files.filePath(u"100% a #1?.mbd"_s);
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+    goodFile.write(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
+    goodFile.close();
+    store.importBuildFile(QUrl(good));
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return position(0)->power()->value() == u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s;
     }));

@@ -1,4 +1,4 @@
-// Runs zarno-pack on faulty inputs: it must stop with a message and leave no pack behind.
+// Runs zarno-pack: faulty inputs must stop it with a message and leave no pack behind.
 
 #include <QDir>
 #include <QFile>
@@ -60,5 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case> &info) {
         return std::string(info.param.name);
     });
+
+// Only Ninja creates the folders of a custom command's outputs; the packer must not rely on it.
+TEST(Packer, CreatesTheFoldersItWritesInto)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString output = dir.filePath(u"not/yet/there/out.pack"_s);
+
+    QProcess process;
+    process.start(QStringLiteral(ZARNO_PACKER), {u"--output"_s, output, u"--quality"_s, u"1"_s, u"--file"_s, u"index.html="_s + fixtureTree + u"/index.html"_s});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    EXPECT_TRUE(QFile::exists(output));
+}
 
 } // namespace

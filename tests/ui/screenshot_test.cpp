@@ -8,6 +8,7 @@
 #include "ui/frame/qmlregistration.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -15,6 +16,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,40 @@ protected:
         directory.mkpath(u"."_s);
         EXPECT_TRUE(image.save(directory.filePath(name + u".png"_s)));
         return image;
+    }
+
+    /// Loads the catalogue and imports @p sample of the real build files into the shown card.
+    void importSample(const QString &sample)
+    {
+        m_store->setFetchLoadType(1);
+        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
+        QCoro::waitFor(loading);
+        QFile file(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QCoro::Task<std::optional<zarno::MbdImportReport>> import = m_store->mbdImporter().importText(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(QCoro::waitFor(import).has_value());
+        // The toasts of the load would cover the card.
+        zarno::NotificationService *toasts = m_store->notifications();
+        while (toasts->rowCount() > 0)
+            toasts->dismiss(toasts->data(toasts->index(0), zarno::NotificationService::IdRole).toInt());
+    }
+
+    /// Every item named @p name under @p item, in the item tree (Repeater rows are not QObject children).
+    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (child->objectName() == name)
+                found.append(child);
+            found.append(itemsNamed(child, name));
+        }
+        return found;
+    }
+
+    QObject *buildCard() const
+    {
+        return m_window->findChild<QObject *>(u"buildCard"_s);
     }
 
     QObject *mainLayout() const
@@ -134,6 +171,44 @@ TEST_F(ScreenshotTest, NotFoundScreen)
     ASSERT_TRUE(app);
     app->setProperty("path", u"/nowhere"_s);
     expectPicture(shoot({800, 600}, u"not-found-800x600"_s), {800, 600});
+}
+
+TEST_F(ScreenshotTest, BuildCardWithAnImportedBuild)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    ASSERT_TRUE(buildCard());
+    expectPicture(shoot({800, 600}, u"build-card-800x600"_s), {800, 600});
+    expectPicture(shoot({1280, 800}, u"build-card-1280x800"_s), {1280, 800});
+    expectPicture(shoot({1920, 1080}, u"build-card-1920x1080"_s), {1920, 1080});
+}
+
+TEST_F(ScreenshotTest, EnhancementMenuOnASetSlottedPower)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    m_window->resize(1280, 800);
+    QTest::qWait(200);
+    // The first slot on screen that holds a set piece.
+    QQuickItem *slot = nullptr;
+    const QList<QQuickItem *> slots = itemsNamed(m_window->contentItem(), u"enhancementSlot"_s);
+    for (QQuickItem *candidate : slots) {
+        const auto *boost = candidate->property("boost").value<QObject *>();
+        const QString group = boost ? boost->property("group").toString() : QString();
+        if (candidate->isVisible() && !group.isEmpty() && group != u"generic")
+            slot = candidate;
+        if (slot)
+            break;
+    }
+    ASSERT_TRUE(slot);
+    QMetaObject::invokeMethod(slot, "toggleMenu");
+    expectPicture(shoot({1280, 800}, u"build-card-enhancement-menu"_s), {1280, 800});
+}
+
+TEST_F(ScreenshotTest, BuildTextDialog)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    ASSERT_TRUE(buildCard());
+    QMetaObject::invokeMethod(buildCard(), "showBuildText");
+    expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
 }
 
 } // namespace

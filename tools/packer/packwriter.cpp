@@ -1,6 +1,8 @@
 #include "packwriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtConcurrent>
 #include <QtEndian>
@@ -185,6 +187,12 @@ PackResult writePack(const QList<PackInput> &inputs, const QString &outputPath, 
         head.append(input.key);
     }
 
+    // Build systems other than Ninja leave the output's folder for the command to create.
+    const QString outputFolder = QFileInfo(outputPath).absolutePath();
+    if (!QDir().mkpath(outputFolder)) {
+        result.errors.append(u"cannot create the folder %1"_s.arg(outputFolder));
+        return result;
+    }
     QSaveFile out(outputPath);
     if (!out.open(QIODevice::WriteOnly)) {
         result.errors.append(u"cannot write %1: %2"_s.arg(outputPath, out.errorString()));

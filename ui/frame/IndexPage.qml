@@ -17,5 +17,25 @@ Item {
         anchors.fill: parent
         anchors.margins: Theme.padding
         spacing: Theme.padding
+
+        // The build card, open, and below it a details card, closed: opening one closes the other.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.padding
+
+            MultiViewer {
+                Layout.fillWidth: true
+                title: "Build"
+                groupName: "build"
+            }
+
+            MultiViewer {
+                Layout.fillWidth: true
+                title: "Details"
+                groupName: "build"
+                defaultOpened: false
+            }
+        }
     }
 }

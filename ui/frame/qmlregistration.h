@@ -52,7 +52,8 @@ struct ObjectListModelForeign {
     QML_UNCREATABLE("Lists of records belong to the store")
 };
 
-// The records the store hands out, known to the QML tools by their properties; QML never creates them.
+// The catalogue's records and the options the store hands out, known to the QML tools by their
+// properties; QML never creates them. The build's positions and slots are ui/build/buildtypes.h.
 #define ZARNO_FOREIGN_RECORD(Record)                                                                         \
     struct Record##Foreign {                                                                                 \
         Q_GADGET                                                                                             \
@@ -67,8 +68,6 @@ ZARNO_FOREIGN_RECORD(BoostGroup);
 ZARNO_FOREIGN_RECORD(BoostSet);
 ZARNO_FOREIGN_RECORD(Boost);
 ZARNO_FOREIGN_RECORD(SelectOption);
-ZARNO_FOREIGN_RECORD(BuildSlotEntry);
-ZARNO_FOREIGN_RECORD(EnhancementSlot);
 
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zarno
+import "BoostList.js" as BoostList
+
+/** One enhancement offered in a slot menu: a round button with its picture and its caption as tooltip. */
+RoundButton {
+    id: root
+
+    required property QtObject boost
+    readonly property string caption: BoostList.caption(boost)
+
+    objectName: "boostButton"
+    implicitWidth: 72
+    implicitHeight: 72
+    padding: 0
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    Material.background: Theme.secondary
+    // Tooltips follow the pointer even where the platform reports no hover preference.
+    hoverEnabled: true
+
+    contentItem: Item {
+        IconView {
+            anchors.centerIn: parent
+            reference: root.boost.icon
+            size: 41
+        }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: caption
+    Accessible.description: caption
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    HoverToolTip {
+        text: root.caption
+        visible: root.hovered || root.visualFocus
+    }
+}

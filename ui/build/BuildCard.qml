@@ -1,0 +1,242 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zarno
+
+/**
+ * The build card: the build positions in newspaper columns and the inherent positions in a grid, one
+ * BuildSlot each, and the toolbar that starts a new build, exports it, shows it as text and loads a file.
+ */
+ExpansionPanel {
+    id: root
+
+    /** @brief The build text dialog is shown. */
+    property bool openBuild: false
+    /** @brief The text in the build text dialog. */
+    property string openBuildText
+    /** @brief The upload dialog is shown (outside the desktop host only). */
+    property bool uploadBuild: false
+    /** @brief Size of the window, for the width steps and the body's height. */
+    property int windowWidth: Window.width
+    property int windowHeight: Window.height
+
+    readonly property int columns: columnsFor(windowWidth)
+    readonly property int rowHeight: windowWidth >= Theme.widthLarge ? 52 : 48
+
+    objectName: "buildCard"
+    title: qsTr("Build")
+    toolbarName: "Build Toolbar"
+    Accessible.role: Accessible.Section
+    Accessible.name: "Build Region"
+
+    Component.onCompleted: {
+        // The build is laid out once, by the first card shown.
+        if (PlannerStore.buildSlots.count === 0)
+            PlannerStore.fetchBuildLevels()
+    }
+
+    /** @brief Columns of both lists at a window width. */
+    function columnsFor(width) {
+        if (width >= Theme.widthMedium)
+            return 4
+        if (width >= Theme.widthTablet)
+            return 3
+        if (width >= Theme.widthSmall)
+            return 2
+        if (width >= Theme.widthPhone)
+            return 3
+        return 2
+    }
+
+    function exportBuild() {
+        PlannerStore.createMBDObject()
+        HostServices.call("saveTextFile", {
+            title: qsTr("Export Build"),
+            defaultPath: "Zarno.mbd",
+            filters: [{ name: "Mids", extensions: ["mbd"] }],
+            text: PlannerStore.mbdText
+        }, path => {
+            if (path)
+                PlannerStore.notify("positive", qsTr("Build saved to %1").arg(path))
+        }, error => PlannerStore.notify("negative", "Error: " + error))
+    }
+
+    function showBuildText() {
+        openBuild = true
+        PlannerStore.createMBDObject()
+        openBuildText = PlannerStore.mbdText
+    }
+
+    function uploadBuildFile() {
+        if (!HostServices.insideDesktopHost) {
+            uploadBuild = true
+            return
+        }
+        HostServices.call("openDialog", {
+            title: "Open MBD File",
+            multiple: false,
+            filters: [{ name: "Mids", extensions: ["mbd"] }]
+        }, path => {
+            if (path)
+                PlannerStore.importBuildFile(path)
+        }, error => console.error("Open MBD File: " + error))
+    }
+
+    ToolbarButton {
+        objectName: "newBuildButton"
+        glyph: "autorenew"
+        tooltip: qsTr("New Build")
+        Accessible.name: "New Build"
+        onClicked: PlannerStore.emptyBuild()
+    }
+
+    ToolbarButton {
+        objectName: "exportBuildButton"
+        glyph: "file_download"
+        tooltip: qsTr("Export Build")
+        Accessible.name: "Export Build"
+        onClicked: root.exportBuild()
+    }
+
+    ToolbarButton {
+        objectName: "openBuildButton"
+        glyph: "file_open"
+        tooltip: qsTr("Open Build") + "\n" + qsTr("Copy Current or Paste New")
+        Accessible.name: "Open Build"
+        onClicked: root.showBuildText()
+    }
+
+    ToolbarButton {
+        objectName: "uploadBuildButton"
+        glyph: "upload_file"
+        tooltip: qsTr("Upload Build from File")
+        Accessible.name: "Upload Build"
+        onClicked: root.uploadBuildFile()
+    }
+
+    body: ScrollView {
+        id: bodyView
+
+        objectName: "buildBody"
+        width: root.width
+        height: root.windowWidth >= Theme.widthLarge ? cards.implicitHeight : Math.max(0, root.windowHeight - 170)
+        contentWidth: availableWidth
+        contentHeight: cards.implicitHeight
+        clip: true
+
+        Column {
+            id: cards
+
+            width: bodyView.availableWidth
+
+            Rectangle {
+                width: cards.width
+                height: positionsFrame.height + 2 * Theme.padding
+                color: Theme.surface
+
+                Rectangle {
+                    id: positionsFrame
+
+                    x: Theme.padding
+                    y: Theme.padding
+                    width: parent.width - 2 * Theme.padding
+                    height: positions.height + 2 * Theme.spacing
+                    radius: Theme.radius
+                    color: "transparent"
+                    border.color: Theme.primary
+
+                    Item {
+                        id: positions
+
+                        readonly property int gap: Theme.padding
+                        readonly property int perColumn: Math.max(1, Math.ceil(PlannerStore.buildSlots.count / root.columns))
+                        readonly property real columnWidth: (width - (root.columns - 1) * gap) / root.columns
+
+                        objectName: "buildPositions"
+                        x: Theme.spacing
+                        y: Theme.spacing
+                        width: parent.width - 2 * Theme.spacing
+                        height: PlannerStore.buildSlots.count > 0 ? perColumn * root.rowHeight : 0
+
+                        Repeater {
+                            model: PlannerStore.buildSlots
+
+                            BuildSlot {
+                                required property BuildSlotEntry record
+                                required property int index
+
+                                buildSlot: record
+                                windowWidth: root.windowWidth
+                                x: Math.floor(index / positions.perColumn) * (positions.columnWidth + positions.gap)
+                                y: (index % positions.perColumn) * root.rowHeight
+                                width: positions.columnWidth
+                                height: root.rowHeight
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: cards.width
+                height: inherentFrame.height + 2 * Theme.padding
+                color: Theme.surface
+
+                Rectangle {
+                    id: inherentFrame
+
+                    x: Theme.padding
+                    y: Theme.padding
+                    width: parent.width - 2 * Theme.padding
+                    height: inherents.height + 2 * Theme.spacing
+                    radius: Theme.radius
+                    color: "transparent"
+                    border.color: Theme.primary
+
+                    Item {
+                        id: inherents
+
+                        readonly property int gap: 12
+                        readonly property int rows: Math.ceil(PlannerStore.inherentSlots.count / root.columns)
+                        readonly property real columnWidth: (width - (root.columns - 1) * gap) / root.columns
+
+                        objectName: "inherentPositions"
+                        x: Theme.spacing
+                        y: Theme.spacing
+                        width: parent.width - 2 * Theme.spacing
+                        height: rows > 0 ? rows * root.rowHeight + (rows - 1) * gap : 0
+
+                        Repeater {
+                            model: PlannerStore.inherentSlots
+
+                            BuildSlot {
+                                required property BuildSlotEntry record
+                                required property int index
+
+                                buildSlot: record
+                                windowWidth: root.windowWidth
+                                x: (index % root.columns) * (inherents.columnWidth + inherents.gap)
+                                y: Math.floor(index / root.columns) * (root.rowHeight + inherents.gap)
+                                width: inherents.columnWidth
+                                height: root.rowHeight
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BuildTextDialog {
+        visible: root.openBuild
+        text: root.openBuildText
+        onTextEdited: text => root.openBuildText = text
+        onDismissed: root.openBuild = false
+    }
+
+    UploadDialog {
+        visible: root.uploadBuild
+        onDismissed: root.uploadBuild = false
+    }
+}

@@ -1,0 +1,208 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zarno
+
+/**
+ * One row of the build card: the pill with the position's level, the power's icon and label, and
+ * below it the power's enhancement slots. A click on the pill selects an empty position as the target
+ * for the next power, or adds an enhancement slot to the power; the icon takes the power out.
+ */
+Item {
+    id: root
+
+    /** @brief The build or inherent position shown. */
+    required property BuildSlotEntry buildSlot
+    /** @brief Width of the window, for the width steps. */
+    property int windowWidth: Window.width
+
+    // PowersetType::INHERIT: inherent powers never leave the build.
+    readonly property int inheritType: 5
+    readonly property QtObject power: buildSlot.power
+    readonly property bool empty: power.label === ""
+    readonly property bool removable: !empty && power.powersetType !== inheritType
+    readonly property int circleSize: windowWidth >= Theme.widthLarge ? 32 : 24
+    readonly property int pillHeight: Math.max(28, line.implicitHeight)
+
+    objectName: "buildSlot"
+    implicitWidth: 200
+    implicitHeight: Math.max(48, pillHeight + 16 - 24 + circleSize)
+
+    /** @brief What a click on the pill does. */
+    function activate() {
+        if (empty)
+            PlannerStore.assignUIBuildSlot(buildSlot)
+        else
+            PlannerStore.addNextAvailableEnhancementSlotTo(buildSlot)
+    }
+
+    // A soft shadow: 3 px down, 10 px of blur, black at 20 %, drawn as fading rings.
+    Repeater {
+        model: 4
+
+        Rectangle {
+            required property int index
+
+            readonly property real spread: 1 + index * 1.5
+
+            x: -spread
+            y: 3 - spread
+            width: pill.width + 2 * spread
+            height: pill.height + 2 * spread
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, 0.2 / (index + 2))
+        }
+    }
+
+    // The accent border on the right and bottom sides while the position is the chosen target.
+    Rectangle {
+        objectName: "selectionBorder"
+        x: 1
+        y: 1
+        width: pill.width
+        height: pill.height
+        radius: height / 2
+        color: "#9c27b0"
+        visible: root.buildSlot.selected
+    }
+
+    Rectangle {
+        id: pill
+
+        objectName: "pill"
+        width: root.width
+        height: root.pillHeight
+        radius: height / 2
+        activeFocusOnTab: true
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: "#01579b"
+            }
+            GradientStop {
+                position: 1
+                color: "#b3e5fc"
+            }
+        }
+        border.width: activeFocus ? 2 : 0
+        border.color: Theme.text
+
+        Accessible.role: Accessible.Section
+        Accessible.name: "Build Slot " + root.buildSlot.level
+        Accessible.description: root.power.label
+        Accessible.focusable: true
+        Accessible.onPressAction: root.activate()
+
+        Keys.onSpacePressed: root.activate()
+        Keys.onReturnPressed: root.activate()
+        Keys.onEnterPressed: root.activate()
+
+        MouseArea {
+            objectName: "pillArea"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                pill.forceActiveFocus(Qt.MouseFocusReason)
+                root.activate()
+            }
+        }
+
+        Row {
+            id: line
+
+            x: root.windowWidth >= Theme.widthTablet ? 10 : 15
+            width: pill.width - x - 10
+            height: pill.height
+            spacing: 4
+
+            Label {
+                id: levelLabel
+
+                objectName: "level"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: 4
+                leftPadding: 0
+                text: root.buildSlot.level
+                color: Theme.primary
+                font.pixelSize: 12
+                transform: Translate {
+                    x: -5
+                }
+                Accessible.ignored: true
+            }
+
+            ToolButton {
+                id: iconButton
+
+                objectName: "powerIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                padding: 0
+                hoverEnabled: true
+                visible: !root.empty && !(root.windowWidth >= Theme.widthPhone && root.windowWidth < Theme.widthSmall)
+                focusPolicy: root.removable ? Qt.StrongFocus : Qt.NoFocus
+                contentItem: IconView {
+                    reference: root.power.icon
+                    size: 24
+                }
+                background: null
+                Accessible.role: Accessible.Button
+                Accessible.name: "Build Slot Icon " + root.buildSlot.level
+                Accessible.description: root.removable ? qsTr("Click - Remove Power") : ""
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: {
+                    if (!root.removable)
+                        return
+                    // The icon goes with the power; the row keeps the keyboard focus.
+                    if (activeFocus)
+                        pill.forceActiveFocus(Qt.OtherFocusReason)
+                    PlannerStore.emptyBuildSlot(root.buildSlot, true)
+                }
+
+                HoverToolTip {
+                    text: qsTr("Click - Remove Power")
+                    visible: root.removable && (iconButton.hovered || iconButton.visualFocus)
+                }
+            }
+
+            Label {
+                objectName: "powerLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, line.width - x)
+                text: root.power.label
+                color: Theme.primary
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    Row {
+        objectName: "enhancementSlots"
+        // Under the icon and label, so that the level stays in sight.
+        x: line.x + levelLabel.width - 5 + line.spacing
+        y: pill.height + 16 - 24
+        spacing: 2
+        visible: !root.empty
+
+        Repeater {
+            model: root.buildSlot.enhancementSlots
+
+            EnhancementSlotButton {
+                required property EnhancementSlot record
+
+                enhancementSlot: record
+                buildSlot: root.buildSlot
+                circleSize: root.circleSize
+            }
+        }
+    }
+}

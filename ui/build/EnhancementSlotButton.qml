@@ -1,0 +1,108 @@
+// Qt 6.4: a Loader refuses bound components ("outside its creation context"), so this file stays unbound.
+
+import QtQuick
+import QtQuick.Controls
+import Zarno
+
+/**
+ * One enhancement slot of a row: a circle with the enhancement's picture, else the slot's level, else
+ * nothing. A click opens or closes the slot's menu, which is made on the first click.
+ */
+AbstractButton {
+    id: root
+
+    required property EnhancementSlot enhancementSlot
+    required property BuildSlotEntry buildSlot
+    /** @brief The slot's place in its row, from 0. */
+    required property int index
+    property int circleSize: 24
+    /** @brief The slot's menu once it was first opened. */
+    property EnhancementSlotMenu menu: null
+
+    readonly property QtObject boost: enhancementSlot.boost
+    readonly property bool filled: boost.label !== ""
+    readonly property string tooltip: (enhancementSlot.level < 1 ? buildSlot.level : enhancementSlot.level) + " - " + boost.label
+
+    objectName: "enhancementSlot"
+    implicitWidth: circleSize
+    implicitHeight: circleSize
+    padding: 0
+    focusPolicy: Qt.StrongFocus
+    // Tooltips follow the pointer even where the platform reports no hover preference.
+    hoverEnabled: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "Build Slot " + buildSlot.level + " Enhancement Slot " + index
+    Accessible.description: tooltip
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    onClicked: toggleMenu()
+
+    function toggleMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(root)
+        if (menu.openned)
+            menu.hide()
+        else
+            menu.show()
+    }
+
+    Component {
+        id: menuComponent
+
+        EnhancementSlotMenu {
+            enhancementSlot: root.enhancementSlot
+            buildSlot: root.buildSlot
+            onClosed: root.forceActiveFocus(Qt.PopupFocusReason)
+        }
+    }
+
+    background: Rectangle {
+        color: "black"
+        radius: Theme.radius
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.text
+    }
+
+    contentItem: Rectangle {
+        objectName: "circle"
+        implicitWidth: root.circleSize
+        implicitHeight: root.circleSize
+        radius: width / 2
+        color: "#2a2a2a"
+        border.width: 1
+        border.color: Theme.lightGrey
+
+        Image {
+            objectName: "boostPicture"
+            anchors.fill: parent
+            visible: root.filled
+            source: root.filled ? IconReference.pictureUrl(root.boost.icon) : ""
+            sourceSize: Qt.size(root.circleSize, root.circleSize)
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+        }
+
+        Text {
+            objectName: "slotLevel"
+            anchors.centerIn: parent
+            visible: !root.filled && root.enhancementSlot.level > 0
+            text: root.enhancementSlot.level
+            color: Theme.text
+            font.pixelSize: root.circleSize / 2
+        }
+    }
+
+    // Made while it shows: a row of slots would otherwise carry a pop-up per slot.
+    Loader {
+        objectName: "tooltip"
+        active: root.hovered || root.visualFocus
+        sourceComponent: HoverToolTip {
+            parent: root
+            text: root.tooltip
+            visible: true
+        }
+    }
+}

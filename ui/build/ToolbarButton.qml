@@ -1,0 +1,26 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zarno
+
+/** A flat, round, compact glyph button of a card's toolbar, with its tooltip. */
+GlyphButton {
+    id: root
+
+    /** @brief The tooltip; also the accessible description. */
+    property string tooltip
+
+    Accessible.role: Accessible.Button
+    // Tooltips follow the pointer even where the platform reports no hover preference.
+    hoverEnabled: true
+    Accessible.description: tooltip
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    HoverToolTip {
+        text: root.tooltip
+        visible: root.hovered || root.visualFocus
+    }
+}
