@@ -58,7 +58,8 @@ struct ObjectListModelForeign {
     struct Record##Foreign {                                                                                 \
         Q_GADGET                                                                                             \
         QML_FOREIGN(zarno::Record)                                                                           \
-        QML_ANONYMOUS                                                                                        \
+        QML_NAMED_ELEMENT(Record)                                                                            \
+        QML_UNCREATABLE("Records come from the catalogue and the store")                                     \
     }
 
 ZARNO_FOREIGN_RECORD(Archetype);
@@ -68,6 +69,13 @@ ZARNO_FOREIGN_RECORD(BoostGroup);
 ZARNO_FOREIGN_RECORD(BoostSet);
 ZARNO_FOREIGN_RECORD(Boost);
 ZARNO_FOREIGN_RECORD(SelectOption);
+
+/// The kinds of powersets (zarno::PowersetType), "PowersetType.INHERIT" in QML.
+namespace PowersetTypeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(zarno)
+QML_NAMED_ELEMENT(PowersetType)
+} // namespace PowersetTypeForeign
 
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
