@@ -98,7 +98,7 @@ bool openPlanner(Planner &planner)
     while (planner.store->buildSlots()->count() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     planner.store->setFetchLoadType(1);
-    QCoro::waitFor(planner.store->fetchDatabaseTask());
+    QCoro::waitFor(planner.store->loadSequence().fetchDatabase());
     waitForFrame(planner.window);
     return true;
 }
@@ -135,7 +135,7 @@ ImportRun importIntoTheCard(Planner &planner)
 
     clock.start();
     ticker.start();
-    QCoro::Task<BuildFileImport> import = planner.store->importBuildFileTask(planner.buildFile);
+    QCoro::Task<BuildFileImport> import = planner.store->mbdImporter().importFile(planner.buildFile);
     if (!QCoro::waitFor(import).report)
         std::fputs("bench_buildcard: the build file was not imported\n", stderr);
     waitForFrame(planner.window);

@@ -3,6 +3,7 @@
 #include "buildfile/enhancementnames.h"
 #include "buildfile/mbdfile.h"
 #include "buildfile/mbdreader.h"
+#include "buildfile/mbdtext.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
 #include "character/build.h"
@@ -10,6 +11,8 @@
 #include "character/logging.h"
 #include "character/powerassignment.h"
 #include "character/selection.h"
+
+#include <QJsonDocument>
 
 #include <exception>
 
@@ -210,6 +213,30 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         }
     }
     co_return finished(std::move(report));
+}
+
+QCoro::Task<MbdImportReport> MbdImporter::importObject(QJsonObject build)
+{
+    qCDebug(buildLog).noquote() << "loadMBDObject:" << QJsonDocument(build).toJson(QJsonDocument::Compact);
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<MbdImportReport> import = run(readMbdBuild(build));
+    co_return co_await import;
+}
+
+QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text)
+{
+    const MbdTextStep step = mbdTextStep(text);
+    if (step.kind == MbdTextStep::Mxd)
+        qCDebug(buildLog).noquote() << step.text;
+    if (step.kind != MbdTextStep::Json)
+        co_return std::nullopt;
+    const MbdJsonStep json = mbdJsonStep(step.text.toUtf8());
+    if (!json.build) {
+        qCWarning(buildLog).noquote() << json.error;
+        co_return std::nullopt;
+    }
+    const QCoro::Task<MbdImportReport> import = importObject(*json.build);
+    co_return co_await import;
 }
 
 QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)

@@ -3,6 +3,7 @@
 #include "buildfile/mbdbuild.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -65,6 +66,11 @@ public:
 
     /// Imports @p build; an import started while another waits makes the older one stop at its next step.
     [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    /// Imports a parsed MBD root object (the interface's loadMBDObject); the object goes to the debug console first.
+    [[nodiscard]] QCoro::Task<MbdImportReport> importObject(QJsonObject build);
+    /// "Update" of the build text dialog: the text step, then the JSON step (mbdtext.h); nothing, and
+    /// a debug console line, when the text loads nothing.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importText(QString text);
     /**
      * The one way a build file comes in: reads, checks and parses the file @p file names (a local
      * file URL), then imports it. A file that is missing, unreadable, too large or no build is

@@ -1,5 +1,6 @@
 // Real build files that players exchange, imported into the whole carried catalogue.
 
+#include "tests/testsupport.h"
 #include "buildfile/enhancementnames.h"
 #include "character/buildinvariants.h"
 #include "buildfile/mbdtext.h"
@@ -15,31 +16,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using zarno::testing::sampleFiles;
 
 namespace {
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 QJsonObject readSample(const QString &path)
 {
@@ -76,8 +59,8 @@ protected:
         s_source = std::make_unique<DataSource>(*s_bundle);
         s_store = std::make_unique<PlannerStore>(*s_source);
         s_store->setFetchLoadType(1);
-        QCoro::waitFor(s_store->fetchBuildLevelsTask());
-        QCoro::waitFor(s_store->fetchDatabaseTask());
+        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
+        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
     }
     static void TearDownTestSuite()
     {
@@ -109,7 +92,7 @@ protected:
 
     static MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store().loadMBDObjectTask(file));
+        return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
 
     static inline std::unique_ptr<Bundle> s_bundle;
@@ -214,7 +197,7 @@ TEST_F(MbdSamplesTest, EveryPieceNameOfTheCatalogueReadsBack)
         for (const BoostSet *set : *group->boostSets()) {
             for (const Boost *piece : *set->boosts()) {
                 ++pieces;
-                const Boost *found = QCoro::waitFor(store().getBoost(piece->label(), true));
+                const Boost *found = QCoro::waitFor(store().catalogueLoader().getBoost(piece->label(), true));
                 if (!found)
                     found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
                 if (!found)

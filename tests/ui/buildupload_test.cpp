@@ -63,7 +63,7 @@ protected:
             return m_store->buildSlots()->count() == 24;
         }));
         m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->fetchDatabaseTask();
+        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
         QCoro::waitFor(loading);
     }
 

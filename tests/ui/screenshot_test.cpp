@@ -76,7 +76,7 @@ protected:
     void importSample(const QString &sample)
     {
         waitForCatalogue();
-        QCoro::Task<zarno::BuildFileImport> import = m_store->importBuildFileTask(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample));
+        QCoro::Task<zarno::BuildFileImport> import = m_store->mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample));
         ASSERT_TRUE(QCoro::waitFor(import).report.has_value());
         dismissToasts();
     }

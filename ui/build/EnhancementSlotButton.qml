@@ -20,7 +20,7 @@ Rectangle {
     /** @brief The slot's menu once it was first opened. */
     property EnhancementSlotMenu menu: null
 
-    readonly property QtObject boost: enhancementSlot.boost
+    readonly property Boost boost: enhancementSlot.boost
     readonly property bool filled: boost.label !== ""
     readonly property string tooltip: (enhancementSlot.level < 1 ? buildSlot.level : enhancementSlot.level) + " - " + boost.label
     readonly property bool hovered: pointer.containsMouse
@@ -79,7 +79,8 @@ Rectangle {
             anchors.fill: parent
             visible: root.filled
             source: root.filled ? IconReference.pictureUrl(root.boost.icon) : ""
-            sourceSize: Qt.size(root.circleSize, root.circleSize)
+            sourceSize.width: root.circleSize
+            sourceSize.height: root.circleSize
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

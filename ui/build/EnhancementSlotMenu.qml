@@ -19,7 +19,7 @@ Popup {
     /** @brief Whether the menu is showing. */
     property bool openned: false
 
-    readonly property QtObject power: buildSlot.power
+    readonly property Power power: buildSlot.power
     readonly property var lines: BoostList.lines(power, PlannerStore.boostGroups)
 
     objectName: "enhancementSlotMenu"

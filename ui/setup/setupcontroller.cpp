@@ -39,7 +39,7 @@ QCoro::Task<> SetupController::runLoad(QPointer<PlannerStore> store)
     const QPointer<SetupController> self(this);
     QString failure;
     try {
-        QCoro::Task<> load = store->fetchDatabaseTask();
+        QCoro::Task<> load = store->loadSequence().fetchDatabase();
         co_await load;
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
