@@ -91,6 +91,9 @@ Popup {
                 }
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Current Build"
+                // Tab leaves the text for the dialog's controls rather than typing a tab character.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             }
         }
 
