@@ -163,6 +163,20 @@ QString genericTypeForUid(const QString &uid)
     return {};
 }
 
+QString uidOfBoost(const Boost &boost)
+{
+    if (boost.group() == u"category")
+        return {};
+    if (boost.group() != u"generic")
+        return boost.value();
+    // The first spelling of an aspect is the one files carry.
+    for (const GenericAspect &generic : genericAspects) {
+        if (generic.type == boost.value())
+            return craftedPrefix.toString() + generic.aspect.toString();
+    }
+    return {};
+}
+
 QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid)
 {
     if (uid.isEmpty())

@@ -42,6 +42,12 @@ class CatalogueLoader;
 [[nodiscard]] QString genericTypeForUid(const QString &uid);
 
 /**
+ * The internal name that files give @p boost: a set piece's value, "Crafted_" and the aspect for a
+ * generic enhancement; empty for a category record and the origin types, which have none.
+ */
+[[nodiscard]] QString uidOfBoost(const Boost &boost);
+
+/**
  * The catalogue record that @p uid names, or nullptr. Sets that the name points at are loaded first
  * when they are not loaded yet.
  */

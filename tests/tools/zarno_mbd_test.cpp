@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -47,10 +48,12 @@ const QRegularExpression summaryLine(u"^summary: powers=\\d+ slots=\\d+ enhancem
 
 } // namespace
 
-TEST(ZarnoMbd, CheckTakesEverySampleWithoutACrash)
+TEST(ZarnoMbd, CheckGroupsTheReportByKindAndFailsOnlyOnProblems)
 {
     const QStringList files = sampleFiles();
     ASSERT_FALSE(files.isEmpty());
+    const QRegularExpression heading(u"^([a-z, ]+) \\((\\d+)\\):$"_s);
+    const QStringList fine{u"placed"_s, u"placed under a renamed name"_s, u"granted by the game, skipped"_s};
     for (const QString &path : files) {
         SCOPED_TRACE(qPrintable(path));
         const ToolRun run = runZarno({u"check"_s, path});
@@ -59,8 +62,40 @@ TEST(ZarnoMbd, CheckTakesEverySampleWithoutACrash)
         ASSERT_EQ(lines.takeLast(), QString()) << "every line ends with a line feed";
         const QRegularExpressionMatch summary = summaryLine.match(lines.takeLast());
         ASSERT_TRUE(summary.hasMatch()) << qPrintable(run.out);
-        EXPECT_EQ(summary.captured(1).toInt(), lines.size()) << "one line per notification";
-        EXPECT_EQ(run.exitCode, lines.isEmpty() ? 0 : 1);
+
+        int problems = 0;
+        QStringList kinds;
+        while (!lines.isEmpty()) {
+            const QRegularExpressionMatch group = heading.match(lines.takeFirst());
+            ASSERT_TRUE(group.hasMatch()) << qPrintable(run.out);
+            kinds.append(group.captured(1));
+            const int count = group.captured(2).toInt();
+            for (int entry = 0; entry < count; ++entry)
+                ASSERT_TRUE(!lines.isEmpty() && lines.takeFirst().startsWith(u"  "_s)) << qPrintable(run.out);
+            if (!fine.contains(group.captured(1)))
+                problems += count;
+        }
+        EXPECT_EQ(kinds.first(), u"placed"_s);
+        EXPECT_EQ(summary.captured(1).toInt(), problems) << "granted powers are no problem";
+        EXPECT_EQ(run.exitCode, problems == 0 ? 0 : 1);
+    }
+    // The one current file whose every power and enhancement the catalogue holds.
+    const ToolRun clean = runZarno({u"check"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd")});
+    EXPECT_EQ(clean.exitCode, 0) << qPrintable(clean.out);
+}
+
+TEST(ZarnoMbd, ConvertedSamplesShowAsTheirOriginals)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    for (const QString &path : sampleFiles()) {
+        SCOPED_TRACE(qPrintable(path));
+        const QString converted = directory.filePath(QFileInfo(path).fileName());
+        ASSERT_EQ(runZarno({u"convert"_s, path, converted}).exitCode, 0);
+        const ToolRun original = runZarno({u"show"_s, path});
+        const ToolRun copy = runZarno({u"show"_s, converted});
+        EXPECT_EQ(copy.exitCode, 0);
+        EXPECT_EQ(copy.out.split(u'\n'), original.out.split(u'\n'));
     }
 }
 
