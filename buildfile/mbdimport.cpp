@@ -58,6 +58,17 @@ void selectPowersets(Selection &selection, const RecordList<Powerset> &pools, Ar
     }
 }
 
+// The first empty position of @p level whose kind takes @p power, else the first empty one: a build
+// whose primary pick at level 1 is left empty keeps its secondary pick in the secondary position.
+BuildSlotEntry *emptyPositionOfLevel(const Build &build, const Power *power, int level)
+{
+    for (BuildSlotEntry *position : build.buildSlots) {
+        if (position->level() == level && canPowerBeAssignedToBuildSlot(power, position))
+            return position;
+    }
+    return getBuildSlotByLevel(build, level, true);
+}
+
 // A power of an inherent powerset, which the game grants; the data lacks some of them (Fast Snipe).
 bool inInherentPowerset(const Catalogue &catalogue, const QString &powerName)
 {
@@ -235,12 +246,12 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
                 record(Kind::Granted, entry.powerName);
                 continue;
             }
-        } else if (index < build.buildSlots.size()) {
-            position = getBuildSlotByLevel(build, entry.level, entry.level == 1);
+        } else if (index < build.buildSlots.size() && entry.level != 1) {
+            position = getBuildSlotByLevel(build, entry.level, false);
         } else {
             // Entries after the picks are often powers that other planners list beside the build
             // (granted, class and incarnate powers, accolades): they must not displace a pick.
-            position = getBuildSlotByLevel(build, entry.level, true);
+            position = emptyPositionOfLevel(build, power, entry.level);
         }
         if (!position) {
             record(Kind::NoBuildPosition, entry.powerName);

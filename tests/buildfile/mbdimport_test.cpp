@@ -278,15 +278,19 @@ TEST_F(MbdImportTest, ArachnosSoldierIsWrittenInWordCaseAndFoundAgain)
     EXPECT_EQ(store.archetypeModel()->value(), u"arachnos_soldier"_s);
 }
 
-TEST_F(MbdImportTest, ThreeLevelOneEntriesFillPrimaryAndSecondaryInFileOrder)
+TEST_F(MbdImportTest, LevelOneEntriesFillTheirOwnKindOfPositionFirst)
 {
     const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1},
                                                                 {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
                                                                 {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
-    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s) << "kinds are not tested";
-    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s);
     EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Blast"_s});
     EXPECT_EQ(report.powersPlaced, 2);
+
+    // Two picks of one kind: the second takes the other level-1 position, as files of other planners need.
+    import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s);
 }
 
 TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePositionAndReleasesTheEarlierPower)

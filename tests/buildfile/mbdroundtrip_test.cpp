@@ -14,10 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages for QString comparisons.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -77,6 +86,19 @@ QStringList differences(const QList<PositionState> &expected, const QList<Positi
             found.append(u"position %1: %2 slots, %3 expected"_s.arg(index).arg(got.slots.size()).arg(want.slots.size()));
     }
     return found;
+}
+
+// The build as names: what a planner that reads only one of the two names can tell apart.
+QStringList labelsOf(const QList<PositionState> &state)
+{
+    QStringList lines;
+    for (const PositionState &position : state) {
+        QString line = position.power->value();
+        for (const SlotState &slot : position.slots)
+            line += u" | %1:%2"_s.arg(slot.level).arg(slot.boost->label());
+        lines.append(line);
+    }
+    return lines;
 }
 
 // Drops one of the two names from every enhancement object of an exported file.
@@ -182,11 +204,14 @@ protected:
         store().setSecondaryModel(pickLoaded(*archetype->secondaryPowersets()));
         QList<Powerset *> pools = store().pools()->toList();
         std::shuffle(pools.begin(), pools.end(), random);
+        // The file lists pools in turn and the import fills the pool selections in that order, so the
+        // chosen pools come first, as the setup view offers them.
+        const int poolCount = std::uniform_int_distribution<int>(0, 4)(random);
         for (int pool = 0; pool < 4; ++pool) {
-            Powerset *chosen = chance(0.8) ? pools.at(pool) : nullptr;
-            if (chosen && !chosen->loaded())
+            Powerset *chosen = pool < poolCount ? pools.at(pool) : s_placeholders.at(pool);
+            if (pool < poolCount && !chosen->loaded())
                 QCoro::waitFor(store().fetchPowersetTask(chosen, 1));
-            store().selection().setPool(pool, chosen ? chosen : s_placeholders.at(pool));
+            store().selection().setPool(pool, chosen);
         }
         const bool epic = !archetype->epicPowersets()->isEmpty() && chance(0.7);
         store().setEpicModel(epic ? pickLoaded(*archetype->epicPowersets()) : s_placeholders.at(4));
@@ -198,7 +223,8 @@ protected:
             QList<Power *> fitting;
             for (const Powerset *powerset : chosen) {
                 for (Power *power : *powerset->powers()) {
-                    if (!power->assigned() && store().canPowerBeAssignedToBuildSlot(power, position))
+                    // Powers of level -1 come with another power; the player never places them.
+                    if (power->level() >= 0 && !power->assigned() && store().canPowerBeAssignedToBuildSlot(power, position))
                         fitting.append(power);
                 }
             }
@@ -206,12 +232,14 @@ protected:
                 store().assignPowerToBuildSlot(pick(fitting), position);
         }
 
-        QList<BuildSlotEntry *> positions = store().buildSlots()->toList() + store().inherentSlots()->toList();
+        QList<BuildSlotEntry *> positions;
+        for (BuildSlotEntry *position : store().buildSlots()->toList() + store().inherentSlots()->toList()) {
+            if (!isEmptyPosition(position))
+                positions.append(position);
+        }
         for (int added = 0; added < 67; ++added)
             store().addNextAvailableEnhancementSlotTo(pick(positions));
         for (BuildSlotEntry *position : positions) {
-            if (isEmptyPosition(position))
-                continue;
             const QList<Boost *> choices = choicesFor(position->power());
             for (EnhancementSlot *slot : *position->enhancementSlots()) {
                 if (!choices.isEmpty() && chance(0.9))
@@ -259,13 +287,14 @@ TEST_F(MbdRoundTripTest, RandomBuildsReadBackAsTheSameBuildAndTheSameText)
         ASSERT_EQ(report.notices, QStringList()) << "build " << build;
         ASSERT_EQ(differences(before, stateOf(store().build())), QStringList()) << "build " << build;
         ASSERT_EQ(buildInvariantViolations(store().build(), SlotLimit::Unchecked), QStringList()) << "build " << build;
-        ASSERT_EQ(exported(), text) << "build " << build;
+        ASSERT_EQ(QString::fromUtf8(exported()).split(u'\n'), QString::fromUtf8(text).split(u'\n')) << "build " << build;
 
-        // Planners that read only one of the two names find the same build.
-        for (const QString &dropped : {u"Enhancement"_s, u"Uid"_s}) {
-            import(withoutMember(*file.build, dropped));
-            ASSERT_EQ(differences(before, stateOf(store().build())), QStringList()) << "build " << build << " without " << qPrintable(dropped);
-        }
+        // Planners that read only the internal names find the same build; those that read only the
+        // display names find the same names (a few records share theirs with another record).
+        import(withoutMember(*file.build, u"Enhancement"_s));
+        ASSERT_EQ(differences(before, stateOf(store().build())), QStringList()) << "build " << build << " by Uid only";
+        import(withoutMember(*file.build, u"Uid"_s));
+        ASSERT_EQ(labelsOf(stateOf(store().build())), labelsOf(before)) << "build " << build << " by name only";
     }
     RecordProperty("builds", builds);
     RecordProperty("slotsFilled", slotsFilled);

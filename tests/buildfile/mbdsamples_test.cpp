@@ -279,10 +279,17 @@ TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
         if (QCoro::waitFor(store().getBoost(group->label(), true)) != group->boost())
             lost.append(group->label());
     }
+    // Three generic enhancements share their label with a category ("Healing"): by name they read as
+    // the category, as they always have; the export's internal name tells them apart.
+    QStringList readAsCategory;
     for (const Boost *generic : *store().genericBoosts()) {
-        if (QCoro::waitFor(store().getBoost(generic->label(), true)) != generic)
+        const Boost *found = QCoro::waitFor(store().getBoost(generic->label(), true));
+        if (found != generic && found && found->group() == u"category" && found->label() == generic->label())
+            readAsCategory.append(generic->label());
+        else if (found != generic)
             lost.append(generic->label());
     }
+    EXPECT_EQ(readAsCategory, (QStringList{u"Healing"_s, u"Endurance Modification"_s, u"Resist Damage"_s}));
     EXPECT_GT(pieces, 1000);
     EXPECT_EQ(lost, QStringList());
 }
