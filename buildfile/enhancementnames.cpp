@@ -174,7 +174,11 @@ QString uidOfBoost(const Boost &boost)
         if (generic.type == boost.value())
             return craftedPrefix.toString() + generic.aspect.toString();
     }
-    return {};
+    // The origin types ("Science_Boost") are internal names themselves.
+    const bool internalName = std::ranges::none_of(boost.value(), [](QChar c) {
+        return c.isSpace();
+    });
+    return internalName ? boost.value() : QString();
 }
 
 QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid)
@@ -183,11 +187,9 @@ QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader
         co_return nullptr;
 
     const QString genericType = genericTypeForUid(uid);
-    if (!genericType.isEmpty()) {
-        for (Boost *generic : catalogue.genericBoosts) {
-            if (generic->value() == genericType)
-                co_return generic;
-        }
+    for (Boost *generic : catalogue.genericBoosts) {
+        if (generic->value() == (genericType.isEmpty() ? uid : genericType))
+            co_return generic;
     }
 
     const QStringList values = pieceValuesForUid(uid);

@@ -43,7 +43,7 @@ class CatalogueLoader;
 
 /**
  * The internal name that files give @p boost: a set piece's value, "Crafted_" and the aspect for a
- * generic enhancement; empty for a category record and the origin types, which have none.
+ * generic enhancement, the type itself for an origin type ("Science_Boost"); empty for a category record.
  */
 [[nodiscard]] QString uidOfBoost(const Boost &boost);
 

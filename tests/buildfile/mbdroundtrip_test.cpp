@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 #include <QJsonArray>
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,8 @@ class MbdRoundTripTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // The store writes every exported and imported build to the debug console.
+        QLoggingCategory::setFilterRules(u"zarno.*.debug=false"_s);
         s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
         s_source = std::make_unique<DataSource>(*s_bundle);
         s_store = std::make_unique<PlannerStore>(*s_source);
