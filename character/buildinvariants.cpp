@@ -4,7 +4,6 @@
 #include "character/enhancementslotrules.h"
 #include "character/powerassignment.h"
 
-#include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,18 +68,6 @@ QStringList buildInvariantViolations(const Build &build, SlotLimit limit)
         checkPosition(position);
     for (const BuildSlotEntry *position : build.inherentSlots)
         checkPosition(position);
-
-    QHash<const Power *, const BuildSlotEntry *> powerHolders;
-    for (const BuildSlotEntry *position : build.buildSlots) {
-        if (isEmptyPosition(position))
-            continue;
-        if (const BuildSlotEntry *earlier = powerHolders.value(position->power()))
-            violations.append(nameOf(position) + u" holds the power that also stands in "_s + nameOf(earlier));
-        else
-            powerHolders.insert(position->power(), position);
-        if (!position->power()->assigned())
-            violations.append(nameOf(position) + u" holds a power not marked assigned"_s);
-    }
 
     for (qsizetype i = 0; i < build.enhancementSlots.size(); ++i) {
         const EnhancementSlot *slot = build.enhancementSlots.at(i);

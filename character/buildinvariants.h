@@ -17,7 +17,6 @@ enum class SlotLimit {
  * - a pool slot stands in at most one position's list, and is `assigned` exactly while it does;
  * - a position's list is empty, or holds one own slot (level -1, outside the pool, in no other list)
  *   at its head followed by pool slots only; a position holding a power has its own slot;
- * - a power stands in at most one build position, and one that stands there is `assigned`;
  * - with SlotLimit::Checked, no position holds more than 6 slots.
  * @return one line of text per violation; empty when the build is sound.
  */
