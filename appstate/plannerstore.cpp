@@ -9,6 +9,7 @@
 #include "character/powerassignment.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
+#include "catalogue/detachedtask.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,13 +111,7 @@ Power *PlannerStore::getPowerFromSelectedModels(const QString &name) const
 
 void PlannerStore::fetchBuildLevels()
 {
-    // Fire and forget: a dropped task runs on to its end and reports failures to the console.
-    [[maybe_unused]] QCoro::Task<> task = fetchBuildLevelsTask();
-}
-
-QCoro::Task<> PlannerStore::fetchBuildLevelsTask()
-{
-    return zarno::fetchBuildLevels(m_build, m_dataSource);
+    startDetached(zarno::fetchBuildLevels(m_build, m_dataSource), u"fetchBuildLevels"_s);
 }
 
 void PlannerStore::buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents)

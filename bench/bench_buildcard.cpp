@@ -1,8 +1,8 @@
 // The import of a whole build into a shown build card.
 //
 // The planner's window is shown offscreen with the catalogue loaded; each run imports
-// "Scrapper - Dark-Shield.mbd" through the store's JSON step (what the card's upload and "Update"
-// start) into the empty build, and counts until the card has drawn its first frame after the import.
+// "Scrapper - Dark-Shield.mbd" through the store's import of a build file (what the card's "Upload
+// Build" starts once the file is picked) into the empty build, and counts until the card has drawn its first frame after the import.
 // A 1 ms timer on the GUI thread measures the longest stretch of GUI-thread work between two turns of
 // the event loop; frames are timed from the start of their animation step to their swap.
 // The first run reads the enhancement sets the build names (cold); later runs find them read (warm).
@@ -17,7 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -52,7 +52,7 @@ struct Planner {
     std::unique_ptr<HostServices> host;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
-    QString buildText;
+    QUrl buildFile;
 };
 
 struct ImportRun {
@@ -80,10 +80,7 @@ bool openPlanner(Planner &planner)
     planner.bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
     if (!planner.bundle || !loadBundleFonts(*planner.bundle))
         return false;
-    QFile file(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    planner.buildText = QString::fromUtf8(file.readAll());
+    planner.buildFile = QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"));
     planner.source = std::make_unique<DataSource>(*planner.bundle);
     planner.store = std::make_unique<PlannerStore>(*planner.source);
     planner.host = std::make_unique<HostServices>(HostServices::Presence::Desktop);
@@ -101,7 +98,7 @@ bool openPlanner(Planner &planner)
     while (planner.store->buildSlots()->count() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     planner.store->setFetchLoadType(1);
-    QCoro::waitFor(planner.store->fetchDatabaseTask());
+    QCoro::waitFor(planner.store->loadSequence().fetchDatabase());
     waitForFrame(planner.window);
     return true;
 }
@@ -138,8 +135,9 @@ ImportRun importIntoTheCard(Planner &planner)
 
     clock.start();
     ticker.start();
-    QCoro::Task<std::optional<MbdImportReport>> import = planner.store->loadMBDTextTask(planner.buildText);
-    QCoro::waitFor(import);
+    QCoro::Task<BuildFileImport> import = planner.store->mbdImporter().importFile(planner.buildFile);
+    if (!QCoro::waitFor(import).report)
+        std::fputs("bench_buildcard: the build file was not imported\n", stderr);
     waitForFrame(planner.window);
     run.completeMs = double(clock.nsecsElapsed()) / 1e6;
     ticker.stop();

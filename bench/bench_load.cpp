@@ -85,7 +85,7 @@ LoadRun runLoad()
         run.requests.append({path, members});
     });
     PlannerStore store(source);
-    QCoro::waitFor(store.fetchBuildLevelsTask());
+    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     store.setFetchLoadType(1);
 
     // The event loop runs this every millisecond it gets the chance; a longer gap between two
@@ -110,7 +110,7 @@ LoadRun runLoad()
 
     clock.start();
     ticker.start();
-    QCoro::waitFor(store.fetchDatabaseTask());
+    QCoro::waitFor(store.loadSequence().fetchDatabase());
     const qint64 elapsedNs = clock.nsecsElapsed();
     ticker.stop();
     tick();

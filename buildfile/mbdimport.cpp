@@ -3,6 +3,7 @@
 #include "buildfile/enhancementnames.h"
 #include "buildfile/mbdfile.h"
 #include "buildfile/mbdreader.h"
+#include "buildfile/mbdtext.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/importednames.h"
@@ -13,6 +14,7 @@
 #include "character/selection.h"
 
 #include <QHash>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <exception>
@@ -340,6 +342,30 @@ QCoro::Task<Boost *> MbdImporter::lookUpEnhancement(QString uid, QString name)
         co_return boost;
     const QCoro::Task<Boost *> byName = m_loader.getBoost(name, true);
     co_return co_await byName;
+}
+
+QCoro::Task<MbdImportReport> MbdImporter::importObject(QJsonObject build)
+{
+    qCDebug(buildLog).noquote() << "loadMBDObject:" << QJsonDocument(build).toJson(QJsonDocument::Compact);
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<MbdImportReport> import = run(readMbdBuild(build));
+    co_return co_await import;
+}
+
+QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text)
+{
+    const MbdTextStep step = mbdTextStep(text);
+    if (step.kind == MbdTextStep::Mxd)
+        qCDebug(buildLog).noquote() << step.text;
+    if (step.kind != MbdTextStep::Json)
+        co_return std::nullopt;
+    const MbdJsonStep json = mbdJsonStep(step.text.toUtf8());
+    if (!json.build) {
+        qCWarning(buildLog).noquote() << json.error;
+        co_return std::nullopt;
+    }
+    const QCoro::Task<MbdImportReport> import = importObject(*json.build);
+    co_return co_await import;
 }
 
 QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)

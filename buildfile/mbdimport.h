@@ -3,6 +3,7 @@
 #include "buildfile/mbdbuild.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -109,6 +110,11 @@ public:
      * makes the older one stop at its next step; so does any edit of the build by the user, with a notification.
      */
     [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    /// Imports a parsed MBD root object (the interface's loadMBDObject); the object goes to the debug console first.
+    [[nodiscard]] QCoro::Task<MbdImportReport> importObject(QJsonObject build);
+    /// "Update" of the build text dialog: the text step, then the JSON step (mbdtext.h); nothing, and
+    /// a debug console line, when the text loads nothing.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importText(QString text);
     /**
      * The one way a build file comes in: reads, checks and parses the file @p file names (a local
      * file URL), then imports it. A file that is missing, unreadable, too large or no build is

@@ -1,3 +1,4 @@
+#include "tests/testsupport.h"
 #include "appstate/notificationservice.h"
 
 #include <QAbstractItemModelTester>
@@ -7,17 +8,7 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace
 {

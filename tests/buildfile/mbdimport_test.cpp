@@ -1,5 +1,6 @@
 // Export and import of MBD build files against a small hand-made catalogue.
 
+#include "tests/testsupport.h"
 #include "fixturecatalogue.h"
 
 #include "character/buildinvariants.h"
@@ -21,18 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -97,7 +88,7 @@ protected:
 
     MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store.loadMBDObjectTask(file));
+        return QCoro::waitFor(store.mbdImporter().importObject(file));
     }
 
     /// Imports @p content through a build file of its own.
@@ -107,7 +98,7 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         file.close();
-        return QCoro::waitFor(store.importBuildFileTask(QUrl::fromLocalFile(path)));
+        return QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(path)));
     }
 
     Power *power(const QString &value)
@@ -244,7 +235,7 @@ TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
     PlannerStore other{otherSource};
     fillFixtureCatalogue(other);
     layOutFixtureBuild(other, QStringLiteral(ZARNO_DATA_DIR "/json/zarnoplanner/leveling.json"));
-    const std::optional<MbdImportReport> report = QCoro::waitFor(other.loadMBDTextTask(text));
+    const std::optional<MbdImportReport> report = QCoro::waitFor(other.mbdImporter().importText(text));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->notices, QStringList());
     EXPECT_EQ(report->enhancementsResolved, 5);
@@ -484,11 +475,11 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
     };
     for (const QString &text : texts) {
         SCOPED_TRACE(qPrintable(text.left(40)));
-        EXPECT_FALSE(QCoro::waitFor(store.loadMBDTextTask(text)));
+        EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
         EXPECT_EQ(store.notifications()->rowCount(), 0);
     }
-    EXPECT_TRUE(QCoro::waitFor(store.loadMBDTextTask(u"  \n"_s + valid)));
+    EXPECT_TRUE(QCoro::waitFor(store.mbdImporter().importText(u"  \n"_s + valid)));
     EXPECT_TRUE(position(0)->power()->label().isEmpty());
 }
 
@@ -546,7 +537,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const int before = notifications->rowCount();
-        const BuildFileImport result = QCoro::waitFor(store.importBuildFileTask(c.file));
+        const BuildFileImport result = QCoro::waitFor(store.mbdImporter().importFile(c.file));
         EXPECT_FALSE(result.report);
         EXPECT_TRUE(result.failure.startsWith(c.failure)) << qPrintable(result.failure);
         ASSERT_EQ(notifications->rowCount(), before + 1);
@@ -556,9 +547,13 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
     }
 
-    // The store's action for the interface ends the same way, and a good file still comes in.
-    const QString good = written(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
-    store.importBuildFile(QUrl::fromLocalFile(good));
+    // The interface hands over the plain path the host's open dialog answers, as QML makes it a URL.
+    const QString good = files.filePath(u"100% a #1?.mbd"_s);
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+    goodFile.write(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
+    goodFile.close();
+    store.importBuildFile(QUrl(good));
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return position(0)->power()->value() == u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s;
     }));
@@ -567,9 +562,18 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
 TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
 {
     // A primary whose powers are not loaded makes the import wait for a read (which fails here).
-    Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
-    unread->powers()->at(0)->setLoaded(false);
-    QCoro::Task<MbdImportReport> first = store.loadMBDObjectTask(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
+    RecordList<Powerset> *primaries = store.archetypes()->at(1)->primaryPowersets();
+    const Powerset *iceBlast = primaries->at(1);
+    auto *unread = new Powerset(store.archetypes()->at(1));
+    unread->setValue(iceBlast->value());
+    unread->setPowersetFolder(iceBlast->powersetFolder());
+    unread->setPowerFolder(iceBlast->powerFolder());
+    auto *iceBolt = new Power(unread);
+    iceBolt->setValue(iceBlast->powers()->at(0)->value());
+    unread->powers()->append(iceBolt);
+    primaries->removeAt(1);
+    primaries->insert(1, unread);
+    QCoro::Task<MbdImportReport> first = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
     const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
     const MbdImportReport firstReport = QCoro::waitFor(first);
     EXPECT_TRUE(firstReport.superseded);

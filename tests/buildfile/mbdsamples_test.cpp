@@ -1,5 +1,6 @@
 // Real build files that players exchange, imported into the whole carried catalogue.
 
+#include "tests/testsupport.h"
 #include "buildfile/enhancementnames.h"
 #include "catalogue/importednames.h"
 #include "character/powerassignment.h"
@@ -18,31 +19,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using zarno::testing::sampleFiles;
 
 namespace {
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 QJsonObject readSample(const QString &path)
 {
@@ -79,8 +62,8 @@ protected:
         s_source = std::make_unique<DataSource>(*s_bundle);
         s_store = std::make_unique<PlannerStore>(*s_source);
         s_store->setFetchLoadType(1);
-        QCoro::waitFor(s_store->fetchBuildLevelsTask());
-        QCoro::waitFor(s_store->fetchDatabaseTask());
+        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
+        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
     }
     static void TearDownTestSuite()
     {
@@ -112,7 +95,7 @@ protected:
 
     static MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store().loadMBDObjectTask(file));
+        return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
 
     static inline std::unique_ptr<Bundle> s_bundle;
@@ -247,8 +230,8 @@ TEST_F(MbdSamplesTest, KnownRenamesNameTheSameRecordInTheData)
     qsizetype index = 0;
     for (const KnownRename &rename : renamedPieces) {
         SCOPED_TRACE(rename.former.toString().toStdString());
-        EXPECT_EQ(QCoro::waitFor(store().getBoost(rename.former.toString(), true)), nullptr);
-        const Boost *piece = QCoro::waitFor(store().getBoost(rename.current.toString(), true));
+        EXPECT_EQ(QCoro::waitFor(store().catalogueLoader().getBoost(rename.former.toString(), true)), nullptr);
+        const Boost *piece = QCoro::waitFor(store().catalogueLoader().getBoost(rename.current.toString(), true));
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->label(), rename.current.toString());
         EXPECT_EQ(piece->value(), sixthPieces.at(index++));
@@ -268,7 +251,7 @@ TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
                 ++pieces;
                 const Boost *found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
                 if (!found)
-                    found = QCoro::waitFor(store().getBoost(piece->label(), true));
+                    found = QCoro::waitFor(store().catalogueLoader().getBoost(piece->label(), true));
                 // A few pieces share their label with a piece of another set; only the internal name tells them apart.
                 if (!found || found->label() != piece->label())
                     lost.append(piece->label());
@@ -276,14 +259,14 @@ TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
         }
     }
     for (const BoostGroup *group : *store().boostGroups()) {
-        if (QCoro::waitFor(store().getBoost(group->label(), true)) != group->boost())
+        if (QCoro::waitFor(store().catalogueLoader().getBoost(group->label(), true)) != group->boost())
             lost.append(group->label());
     }
     // Three generic enhancements share their label with a category ("Healing"): by name they read as
     // the category, as they always have; the export's internal name tells them apart.
     QStringList readAsCategory;
     for (const Boost *generic : *store().genericBoosts()) {
-        const Boost *found = QCoro::waitFor(store().getBoost(generic->label(), true));
+        const Boost *found = QCoro::waitFor(store().catalogueLoader().getBoost(generic->label(), true));
         if (found != generic && found && found->group() == u"category" && found->label() == generic->label())
             readAsCategory.append(generic->label());
         else if (found != generic)

@@ -1,5 +1,6 @@
 // The MBD text: the writer's exact form, the text step, the JSON step and the tolerant reader.
 
+#include "tests/testsupport.h"
 #include "buildfile/mbdreader.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
@@ -9,18 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -32,6 +32,27 @@ TEST(PowersetLoaded, NeedsEveryPowerLoadedAndThenLatches)
     EXPECT_TRUE(powerset.loaded()) << "once loaded, a powerset stays loaded";
 }
 
+TEST(PowersetLoaded, AnnouncesOnlyARealChange)
+{
+    Powerset powerset;
+    QSignalSpy loadedChanged(&powerset, &Powerset::loadedChanged);
+    auto *first = new Power(&powerset);
+    auto *second = new Power(&powerset);
+    powerset.powers()->append(first);
+    powerset.powers()->append(second);
+    first->setLoaded(true);
+    EXPECT_EQ(loadedChanged.count(), 0) << "members that change without changing `loaded`";
+
+    second->setLoaded(true);
+    EXPECT_EQ(loadedChanged.count(), 1);
+    second->setLoaded(false);
+    second->setLoaded(true);
+    powerset.powers()->append(new Power(&powerset));
+    powerset.powers()->removeAt(0);
+    EXPECT_EQ(loadedChanged.count(), 1) << "the latch holds, so nothing changes";
+    EXPECT_TRUE(powerset.loadedN());
+}
+
 TEST(PowersetLoaded, EmptyPowersetStaysUnloadedBesideLoadedOnes)
 {
     Powerset loadedOne;

@@ -33,7 +33,7 @@ class BuildSkeletonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QCoro::waitFor(store.fetchBuildLevelsTask());
+        QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     }
 
     DataSource source{carriedPack()};

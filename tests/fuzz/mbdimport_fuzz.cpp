@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PlannerStore store(source);
     fillFixtureCatalogue(store);
     layOutFixtureBuild(store, QStringLiteral(ZARNO_LEVELING_TABLE));
-    QCoro::waitFor(store.loadMBDObjectTask(*jsonStep.build));
+    QCoro::waitFor(store.mbdImporter().importObject(*jsonStep.build));
     if (!buildInvariantViolations(store.build(), SlotLimit::Unchecked).isEmpty())
         std::abort();
 

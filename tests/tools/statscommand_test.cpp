@@ -1,7 +1,8 @@
 // Runs `zarno stats` as a user would.
 
+#include "tests/testsupport.h"
+
 #include <QMap>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,11 @@ struct StatsRun {
 
 StatsRun runStats(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(ZARNO_TOOL), QStringList{u"stats"_s} + arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "zarno stats did not finish";
+    const zarno::testing::ToolRun tool = zarno::testing::runZarno(QStringList{u"stats"_s} + arguments);
     StatsRun run;
-    run.exitCode = process.exitCode();
-    run.err = process.readAllStandardError();
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.exitCode = tool.exitCode;
+    run.err = tool.err;
+    const QStringList lines = tool.outText().split(u'\n', Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QString key = line.section(u": "_s, 0, 0);
         run.keys.append(key);

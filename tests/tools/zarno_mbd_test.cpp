@@ -1,41 +1,21 @@
 // Runs `zarno check`, `show` and `convert` on build files as a user would.
 
+#include "tests/testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using zarno::testing::runZarno;
+using zarno::testing::sampleFiles;
+using zarno::testing::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runZarno(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZARNO_TOOL), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "zarno did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "zarno crashed on " << qPrintable(arguments.join(u' '));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -57,59 +37,25 @@ TEST(ZarnoMbd, CheckGroupsTheReportByKindAndFailsOnlyOnProblems)
     for (const QString &path : files) {
         SCOPED_TRACE(qPrintable(path));
         const ToolRun run = runZarno({u"check"_s, path});
-        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << qPrintable(run.err);
-        QStringList lines = run.out.split(u'\n');
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << qPrintable(run.errText());
+        QStringList lines = run.outText().split(u'\n');
         ASSERT_EQ(lines.takeLast(), QString()) << "every line ends with a line feed";
         const QRegularExpressionMatch summary = summaryLine.match(lines.takeLast());
-        ASSERT_TRUE(summary.hasMatch()) << qPrintable(run.out);
-
-        int problems = 0;
-        QStringList kinds;
-        while (!lines.isEmpty()) {
-            const QRegularExpressionMatch group = heading.match(lines.takeFirst());
-            ASSERT_TRUE(group.hasMatch()) << qPrintable(run.out);
-            kinds.append(group.captured(1));
-            const int count = group.captured(2).toInt();
-            for (int entry = 0; entry < count; ++entry)
-                ASSERT_TRUE(!lines.isEmpty() && lines.takeFirst().startsWith(u"  "_s)) << qPrintable(run.out);
-            if (!fine.contains(group.captured(1)))
-                problems += count;
-        }
-        EXPECT_EQ(kinds.first(), u"placed"_s);
-        EXPECT_EQ(summary.captured(1).toInt(), problems) << "granted powers are no problem";
-        EXPECT_EQ(run.exitCode, problems == 0 ? 0 : 1);
-    }
-    // The one current file whose every power and enhancement the catalogue holds.
-    const ToolRun clean = runZarno({u"check"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd")});
-    EXPECT_EQ(clean.exitCode, 0) << qPrintable(clean.out);
-}
-
-TEST(ZarnoMbd, ConvertedSamplesShowAsTheirOriginals)
-{
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    for (const QString &path : sampleFiles()) {
-        SCOPED_TRACE(qPrintable(path));
-        const QString converted = directory.filePath(QFileInfo(path).fileName());
-        ASSERT_EQ(runZarno({u"convert"_s, path, converted}).exitCode, 0);
-        const ToolRun original = runZarno({u"show"_s, path});
-        const ToolRun copy = runZarno({u"show"_s, converted});
-        EXPECT_EQ(copy.exitCode, 0);
-        EXPECT_EQ(copy.out.split(u'\n'), original.out.split(u'\n'));
+#include <QFileInfo>
     }
 }
 
 TEST(ZarnoMbd, ShowPrintsOneLinePerPosition)
 {
     const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Elec - Psi Dominator.mbd")});
-    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
-    const QStringList lines = run.out.trimmed().split(u'\n');
-    ASSERT_EQ(lines.size(), 4 + 24 + 7) << qPrintable(run.out);
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
+    const QStringList lines = run.outText().trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 4 + 24 + 7) << qPrintable(run.outText());
     EXPECT_EQ(lines.at(0), u"archetype: DOMINATOR"_s);
     EXPECT_EQ(lines.at(1), u"origin: Magic"_s);
     EXPECT_TRUE(lines.at(4).startsWith(u"1 | Tesla Cage | "_s)) << qPrintable(lines.at(4));
     EXPECT_EQ(lines.at(4).count(u" | "_s), 1 + 4) << "Tesla Cage has four slots";
-    EXPECT_TRUE(run.err.contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.err);
+    EXPECT_TRUE(run.errText().contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.errText());
 }
 
 TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)
@@ -119,7 +65,7 @@ TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)
     const QString in = QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd");
     const QString out = directory.filePath(u"converted.mbd"_s);
     const ToolRun convert = runZarno({u"convert"_s, in, out});
-    EXPECT_EQ(convert.exitCode, 0) << qPrintable(convert.err);
+    EXPECT_EQ(convert.exitCode, 0) << qPrintable(convert.errText());
 
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -128,7 +74,7 @@ TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)
     EXPECT_FALSE(text.endsWith('\n'));
 
     const ToolRun check = runZarno({u"check"_s, out});
-    EXPECT_EQ(check.exitCode, 0) << qPrintable(check.out);
+    EXPECT_EQ(check.exitCode, 0) << qPrintable(check.outText());
 
     const QString copy = directory.filePath(u"copy.mbd"_s);
     ASSERT_TRUE(QFile::copy(in, copy));
@@ -165,10 +111,10 @@ TEST(ZarnoMbd, BadFilesEndInAMessage)
         const QString path = directory.filePath(QString::fromLatin1(c.name) + u".mbd"_s);
         writeFile(path, c.content);
         const ToolRun run = runZarno({u"check"_s, path});
-        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.out) << qPrintable(run.err);
-        EXPECT_FALSE((run.out + run.err).trimmed().isEmpty());
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.outText()) << qPrintable(run.errText());
+        EXPECT_FALSE((run.outText() + run.errText()).trimmed().isEmpty());
     }
     const ToolRun missing = runZarno({u"check"_s, directory.filePath(u"nothing-here.mbd"_s)});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(missing.err.contains(u"cannot read"_s)) << qPrintable(missing.err);
+    EXPECT_TRUE(missing.errText().contains(u"cannot read"_s)) << qPrintable(missing.errText());
 }

@@ -8,7 +8,6 @@
 #include "ui/frame/qmlregistration.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -73,16 +72,25 @@ protected:
         return image;
     }
 
-    /// Loads the catalogue and imports @p sample of the real build files into the shown card.
+    /// Waits for the setup view's start-up load and imports @p sample of the real build files.
     void importSample(const QString &sample)
     {
-        m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->fetchDatabaseTask();
-        QCoro::waitFor(loading);
-        QFile file(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QCoro::Task<std::optional<zarno::MbdImportReport>> import = m_store->loadMBDTextTask(QString::fromUtf8(file.readAll()));
-        ASSERT_TRUE(QCoro::waitFor(import).has_value());
+        waitForCatalogue();
+        QCoro::Task<zarno::BuildFileImport> import = m_store->mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample));
+        ASSERT_TRUE(QCoro::waitFor(import).report.has_value());
+        dismissToasts();
+    }
+
+    /// Waits until the setup view's start-up load has ended and its archetype select offers the archetypes.
+    void waitForCatalogue()
+    {
+        QQuickItem *archetypes = m_window->findChild<QQuickItem *>(u"archetypeSelect"_s);
+        ASSERT_TRUE(archetypes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return archetypes->property("count").toInt() > 0 && !m_store->isFetching(); }, 120000));
+    }
+
+    void dismissToasts()
+    {
         // The toasts of the load would cover the card.
         zarno::NotificationService *toasts = m_store->notifications();
         while (toasts->rowCount() > 0)
@@ -209,6 +217,24 @@ TEST_F(ScreenshotTest, BuildTextDialog)
     ASSERT_TRUE(buildCard());
     QMetaObject::invokeMethod(buildCard(), "showBuildText");
     expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
+}
+
+TEST_F(ScreenshotTest, WholePageHoldingABuild)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    for (const QSize &size : {QSize(500, 800), QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+        expectPicture(shoot(size, u"page-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+
+    // The tooltip of a power, the pointer resting on its row in the primary card.
+    m_window->resize(1280, 800);
+    QTest::qWait(300);
+    QQuickItem *primary = m_window->findChild<QQuickItem *>(u"primaryCard"_s);
+    ASSERT_TRUE(primary);
+    const QList<QQuickItem *> rows = itemsNamed(primary, u"powerRow"_s);
+    ASSERT_GE(rows.size(), 3);
+    const QPointF inRow = rows.at(2)->mapToScene(QPointF(4, rows.at(2)->height() / 2));
+    QTest::mouseMove(m_window, inRow.toPoint());
+    expectPicture(shoot({1280, 800}, u"page-power-tooltip"_s), {1280, 800});
 }
 
 } // namespace

@@ -79,8 +79,14 @@ ExpansionPanel {
             filters: [{ name: "Mids", extensions: ["mbd"] }]
         }, path => {
             if (path)
-                PlannerStore.importBuildFile(path)
+                PlannerStore.importBuildFile(fileUrl(path))
         }, error => console.error("Open MBD File: " + error))
+    }
+
+    /** @brief The file URL of a local path, with "#", "?", "%" and blanks of file names encoded. */
+    function fileUrl(path) {
+        const absolute = path.replace(/\\/g, "/")
+        return "file://" + (absolute.startsWith("/") ? "" : "/") + absolute.split("/").map(encodeURIComponent).join("/")
     }
 
     ToolbarButton {

@@ -91,6 +91,9 @@ Popup {
                 }
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Current Build"
+                // Tab leaves the text for the dialog's controls rather than typing a tab character.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             }
         }
 
@@ -162,7 +165,7 @@ Popup {
                     onActivated: index => PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
 
                     delegate: ItemDelegate {
-                        required property QtObject record
+                        required property SelectOption record
                         required property int index
 
                         width: fileType.width

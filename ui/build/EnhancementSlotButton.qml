@@ -1,14 +1,15 @@
 // Qt 6.4: a Loader refuses bound components ("outside its creation context"), so this file stays unbound.
 
 import QtQuick
-import QtQuick.Controls
 import Zarno
 
 /**
  * One enhancement slot of a row: a circle with the enhancement's picture, else the slot's level, else
  * nothing. A click opens or closes the slot's menu, which is made on the first click.
+ *
+ * A plain item rather than a control: an imported build creates a hundred of them at once.
  */
-AbstractButton {
+Rectangle {
     id: root
 
     required property EnhancementSlot enhancementSlot
@@ -19,22 +20,28 @@ AbstractButton {
     /** @brief The slot's menu once it was first opened. */
     property EnhancementSlotMenu menu: null
 
-    readonly property QtObject boost: enhancementSlot.boost
+    readonly property Boost boost: enhancementSlot.boost
     readonly property bool filled: boost.label !== ""
     readonly property string tooltip: (enhancementSlot.level < 1 ? buildSlot.level : enhancementSlot.level) + " - " + boost.label
+    readonly property bool hovered: pointer.containsMouse
+
+    signal clicked()
 
     objectName: "enhancementSlot"
     implicitWidth: circleSize
     implicitHeight: circleSize
-    padding: 0
-    focusPolicy: Qt.StrongFocus
-    // Tooltips follow the pointer even where the platform reports no hover preference.
-    hoverEnabled: true
+    color: "black"
+    radius: Theme.radius
+    border.width: activeFocus ? 2 : 0
+    border.color: Theme.text
+    activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
     Accessible.name: "Build Slot " + buildSlot.level + " Enhancement Slot " + index
     Accessible.description: tooltip
+    Accessible.focusable: true
     Accessible.onPressAction: clicked()
+    Keys.onSpacePressed: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -59,17 +66,9 @@ AbstractButton {
         }
     }
 
-    background: Rectangle {
-        color: "black"
-        radius: Theme.radius
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Theme.text
-    }
-
-    contentItem: Rectangle {
+    Rectangle {
         objectName: "circle"
-        implicitWidth: root.circleSize
-        implicitHeight: root.circleSize
+        anchors.fill: parent
         radius: width / 2
         color: "#2a2a2a"
         border.width: 1
@@ -80,7 +79,8 @@ AbstractButton {
             anchors.fill: parent
             visible: root.filled
             source: root.filled ? IconReference.pictureUrl(root.boost.icon) : ""
-            sourceSize: Qt.size(root.circleSize, root.circleSize)
+            sourceSize.width: root.circleSize
+            sourceSize.height: root.circleSize
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }
@@ -95,10 +95,23 @@ AbstractButton {
         }
     }
 
+    MouseArea {
+        id: pointer
+
+        anchors.fill: parent
+        // Tooltips follow the pointer even where the platform reports no hover preference.
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            root.forceActiveFocus(Qt.MouseFocusReason)
+            root.clicked()
+        }
+    }
+
     // Made while it shows: a row of slots would otherwise carry a pop-up per slot.
     Loader {
         objectName: "tooltip"
-        active: root.hovered || root.visualFocus
+        active: root.hovered || root.activeFocus
         sourceComponent: HoverToolTip {
             parent: root
             text: root.tooltip

@@ -19,7 +19,7 @@ Popup {
     /** @brief Whether the menu is showing. */
     property bool openned: false
 
-    readonly property QtObject power: buildSlot.power
+    readonly property Power power: buildSlot.power
     readonly property var lines: BoostList.lines(power, PlannerStore.boostGroups)
 
     objectName: "enhancementSlotMenu"
@@ -61,6 +61,7 @@ Popup {
     background: Rectangle {
         color: Theme.secondary
         radius: Theme.radius
+        border.color: Qt.rgba(0, 0, 0, 0.45)
     }
 
     contentItem: ColumnLayout {
@@ -100,6 +101,8 @@ Popup {
             Layout.preferredHeight: 150
             contentWidth: availableWidth
             clip: true
+            // Shown while there is more to scroll to, so that the sets below the first lines are found.
+            ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
             Column {
                 width: choiceArea.availableWidth
@@ -115,8 +118,9 @@ Popup {
                         required property var modelData
 
                         objectName: "boostLine"
-                        width: choiceArea.availableWidth - Theme.spacing
-                        spacing: 4
+                        // Clear of the scroll bar, which stands over the content.
+                        width: choiceArea.availableWidth - Theme.spacing - 12
+                        spacing: 2
 
                         Repeater {
                             model: boostLine.modelData.set ? boostLine.modelData.set.boosts : boostLine.modelData.boosts
@@ -141,6 +145,7 @@ Popup {
             Layout.preferredHeight: 100
             contentWidth: availableWidth
             clip: true
+            ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
             Label {
                 width: descriptionArea.availableWidth

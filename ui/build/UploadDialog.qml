@@ -14,6 +14,7 @@ Popup {
     id: root
 
     property list<url> pickedFiles
+    property FileDialog picker: null
 
     /** @brief "CANCEL" asks to close the dialog. */
     signal dismissed()
@@ -34,11 +35,14 @@ Popup {
         radius: Theme.radius
     }
 
-    FileDialog {
-        id: picker
+    // Made on the first pick: inside the desktop host this dialog never shows.
+    Component {
+        id: pickerComponent
 
-        fileMode: FileDialog.OpenFiles
-        onAccepted: root.pickedFiles = selectedFiles
+        FileDialog {
+            fileMode: FileDialog.OpenFiles
+            onAccepted: root.pickedFiles = selectedFiles
+        }
     }
 
     contentItem: ColumnLayout {
@@ -65,7 +69,11 @@ Popup {
                 Accessible.role: Accessible.Button
                 Accessible.name: "Pick Files"
                 Accessible.onPressAction: clicked()
-                onClicked: picker.open()
+                onClicked: {
+                    if (!root.picker)
+                        root.picker = pickerComponent.createObject(root)
+                    root.picker.open()
+                }
             }
 
             Repeater {
@@ -75,7 +83,7 @@ Popup {
                     required property url modelData
 
                     Layout.fillWidth: true
-                    text: modelData.toString().replace(/^.*\//, "")
+                    text: String(modelData).replace(/^.*\//, "")
                     color: Theme.text
                     elide: Text.ElideMiddle
                 }

@@ -1,4 +1,4 @@
-// The lookup of an enhancement by name: a set piece, a category or a generic enhancement.
+// CatalogueLoader, the lookup of an enhancement by name: a set piece, a category or a generic enhancement.
 
 #include "catalogue/catalogueloader.h"
 
