@@ -6,6 +6,9 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
 
+#include <QCoroSignal>
+#include <QScopeGuard>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
@@ -33,8 +36,22 @@ LoadSequence::LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &
 {
 }
 
+QCoro::Task<> LoadSequence::startUpLoadEnded()
+{
+    if (m_startUpLoadsRunning == 0)
+        co_return;
+    auto ended = qCoro(&m_startUpWatch, &StartUpLoadWatch::ended);
+    co_await ended;
+}
+
 QCoro::Task<> LoadSequence::fetchDatabase()
 {
+    ++m_startUpLoadsRunning;
+    // Also when a step fails: an import waiting for the catalogue goes on with what there is.
+    const auto ended = qScopeGuard([this] {
+        --m_startUpLoadsRunning;
+        Q_EMIT m_startUpWatch.ended();
+    });
     m_setFetching(true);
     const NotificationHandle toast = m_notifications.raise({
         .type = u"ongoing"_s,

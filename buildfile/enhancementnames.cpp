@@ -200,17 +200,33 @@ QString genericTypeForUid(const QString &uid)
     return {};
 }
 
+QString uidOfBoost(const Boost &boost)
+{
+    if (boost.group() == u"category")
+        return {};
+    if (boost.group() != u"generic")
+        return boost.value();
+    // The first spelling of an aspect is the one files carry.
+    for (const GenericAspect &generic : genericAspects) {
+        if (generic.type == boost.value())
+            return craftedPrefix.toString() + generic.aspect.toString();
+    }
+    // The origin types ("Science_Boost") are internal names themselves.
+    const bool internalName = std::ranges::none_of(boost.value(), [](QChar c) {
+        return c.isSpace();
+    });
+    return internalName ? boost.value() : QString();
+}
+
 QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid)
 {
     if (uid.isEmpty())
         co_return nullptr;
 
     const QString genericType = genericTypeForUid(uid);
-    if (!genericType.isEmpty()) {
-        for (Boost *generic : catalogue.genericBoosts) {
-            if (generic->value() == genericType)
-                co_return generic;
-        }
+    for (Boost *generic : catalogue.genericBoosts) {
+        if (generic->value() == (genericType.isEmpty() ? uid : genericType))
+            co_return generic;
     }
 
     const QStringList values = pieceValuesForUid(uid);

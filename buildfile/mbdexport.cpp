@@ -1,6 +1,7 @@
 #include "buildfile/mbdexport.h"
 
 #include "buildfile/casing.h"
+#include "buildfile/enhancementnames.h"
 #include "character/build.h"
 #include "character/buildslotentry.h"
 #include "character/selection.h"
@@ -21,6 +22,7 @@ MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position)
         const Boost *boost = slot->boost();
         if (boost && !boost->label().isEmpty()) {
             MbdEnhancement enhancement;
+            enhancement.uid = uidOfBoost(*boost);
             enhancement.enhancement = boost->label();
             slotEntry.enhancement = enhancement;
         }

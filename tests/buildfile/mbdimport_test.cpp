@@ -4,6 +4,7 @@
 #include "fixturecatalogue.h"
 
 #include "character/buildinvariants.h"
+#include "character/powerassignment.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
 #include "appstate/notificationservice.h"
@@ -268,25 +269,100 @@ TEST_F(MbdImportTest, ArachnosSoldierIsWrittenInWordCaseAndFoundAgain)
     EXPECT_EQ(store.archetypeModel()->value(), u"arachnos_soldier"_s);
 }
 
-TEST_F(MbdImportTest, ThreeLevelOneEntriesFillPrimaryAndSecondaryInFileOrder)
+TEST_F(MbdImportTest, LevelOneEntriesFillTheirOwnKindOfPositionFirst)
 {
     const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1},
                                                                 {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
                                                                 {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
-    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s) << "kinds are not tested";
-    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s);
     EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Blast"_s});
     EXPECT_EQ(report.powersPlaced, 2);
+
+    // Two picks of one kind: the second takes the other level-1 position, as files of other planners need.
+    import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s);
 }
 
-TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePosition)
+TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePositionAndReleasesTheEarlierPower)
 {
     const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
                                                                 {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
-    EXPECT_EQ(report.notices, QStringList());
+    EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Ball"_s});
+    EXPECT_EQ(report.powersPlaced, 1);
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
-    EXPECT_TRUE(power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s)->assigned()) << "the displaced power stays marked";
     EXPECT_EQ(slotsOf(position(2)), (QStringList{u"-1:Recharge Reduction"_s, u"3:"_s, u"3:Recharge Reduction"_s}));
+    expectSound();
+
+    // New Build, then the displaced power can be placed again.
+    store.emptyBuild();
+    Power *fireBall = power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
+    EXPECT_FALSE(fireBall->assigned());
+    EXPECT_EQ(store.addPowerToBuild(fireBall), position(2));
+    expectSound();
+}
+
+TEST_F(MbdImportTest, APowerNamedTwiceIsPlacedOnce)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}}},
+                                                                {u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 4, {{4, u"Damage"_s}}},
+                                                                {u"Inherent.Inherent.Brawl"_s, 1},
+                                                                {u"Inherent.Inherent.Brawl"_s, 1}}));
+    EXPECT_EQ(report.notices, (QStringList{u"Power named twice, placed once: Blaster_Ranged.Fire_Blast.Fire_Ball"_s,
+                                           u"Power named twice, placed once: Inherent.Inherent.Brawl"_s}));
+    EXPECT_EQ(position(2)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
+    EXPECT_EQ(slotsOf(position(2)), QStringList{u"-1:Accuracy"_s});
+    EXPECT_TRUE(isEmptyPosition(position(3)));
+    expectSound();
+
+    // One removal takes the power out of the build for good.
+    Power *fireBall = power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
+    store.removePowerFromBuild(fireBall);
+    EXPECT_FALSE(fireBall->assigned());
+    expectSound();
+}
+
+TEST_F(MbdImportTest, PowersTheGameGrantsAreSkippedWithoutANotice)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Pool.Flight.Hover"_s, 2},
+                                                                {u"Inherent.Inherent.Stance"_s, 1},
+                                                                {u"Inherent.Inherent.Fast_Snipe"_s, 49},
+                                                                {u"Pool.Flight.Afterburner"_s, 2},
+                                                                {u"Incarnate.Alpha.Nerve_Core_Paragon"_s, 50}}));
+    using Kind = MbdImportItem::Kind;
+    const QList<MbdImportItem> expected{
+        {Kind::Placed, u"Pool.Flight.Hover"_s, {}},
+        {Kind::Granted, u"Inherent.Inherent.Stance"_s, {}},
+        {Kind::Granted, u"Inherent.Inherent.Fast_Snipe"_s, {}},
+        {Kind::Granted, u"Pool.Flight.Afterburner"_s, {}},
+        {Kind::UnknownPower, u"Incarnate.Alpha.Nerve_Core_Paragon"_s, {}},
+    };
+    EXPECT_EQ(report.items, expected);
+    EXPECT_EQ(report.notices, QStringList{u"Unknown Power Incarnate.Alpha.Nerve_Core_Paragon"_s});
+    EXPECT_EQ(store.notifications()->rowCount(), 1);
+}
+
+TEST_F(MbdImportTest, AnEditOfTheBuildStopsAWaitingImport)
+{
+    store.setFetchLoadType(-1);
+    // A primary whose powers are not loaded makes the import wait for a read.
+    Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
+    unread->powers()->at(0)->setLoaded(false);
+    QCoro::Task<MbdImportReport> waiting =
+        store.loadMBDObjectTask(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1, {{1, u"Accuracy"_s}, {3, u"Damage"_s}}}}));
+    store.emptyBuild();
+    const MbdImportReport report = QCoro::waitFor(waiting);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(report.powersPlaced, 0);
+    NotificationService *notifications = store.notifications();
+    ASSERT_EQ(notifications->rowCount(), 1);
+    EXPECT_EQ(notifications->data(notifications->index(0), NotificationService::TypeRole).toString(), u"warning"_s);
+
+    // What the user adds now comes without the discarded file's slots.
+    Power *flares = power(u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    BuildSlotEntry *placed = store.addPowerToBuild(flares);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(slotsOf(placed), QStringList{u"-1:"_s});
     expectSound();
 }
 
@@ -313,9 +389,6 @@ TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
     };
     const QList<Case> cases{
         {"a power of a pool the file does not name", {{u"Pool.Speed.Hasten"_s, 4}}, {u"Unknown Power Pool.Speed.Hasten"_s}},
-        {"an inherent power without an inherent position",
-         {{u"Inherent.Inherent.Stance"_s, 1}},
-         {u"Unable to find Build Slot for Inherent.Inherent.Stance"_s}},
         {"no position of that level", {{u"Pool.Flight.Hover"_s, 3}}, {u"Unable to find Build Slot for Pool.Flight.Hover"_s}},
         {"empty names and negative levels pass silently", {{{}, 2}, {u"Pool.Flight.Hover"_s, -1}}, {}},
         {"an unknown enhancement", {{u"Pool.Flight.Hover"_s, 2, {{2, u"Nonesuch: Nothing"_s}}}}, {u"Unknown Enhancement Nonesuch: Nothing"_s}},

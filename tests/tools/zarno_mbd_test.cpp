@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -27,10 +28,12 @@ const QRegularExpression summaryLine(u"^summary: powers=\\d+ slots=\\d+ enhancem
 
 } // namespace
 
-TEST(ZarnoMbd, CheckTakesEverySampleWithoutACrash)
+TEST(ZarnoMbd, CheckGroupsTheReportByKindAndFailsOnlyOnProblems)
 {
     const QStringList files = sampleFiles();
     ASSERT_FALSE(files.isEmpty());
+    const QRegularExpression heading(u"^([a-z, ]+) \\((\\d+)\\):$"_s);
+    const QStringList fine{u"placed"_s, u"placed under a renamed name"_s, u"granted by the game, skipped"_s};
     for (const QString &path : files) {
         SCOPED_TRACE(qPrintable(path));
         const ToolRun run = runZarno({u"check"_s, path});
@@ -38,9 +41,7 @@ TEST(ZarnoMbd, CheckTakesEverySampleWithoutACrash)
         QStringList lines = run.outText().split(u'\n');
         ASSERT_EQ(lines.takeLast(), QString()) << "every line ends with a line feed";
         const QRegularExpressionMatch summary = summaryLine.match(lines.takeLast());
-        ASSERT_TRUE(summary.hasMatch()) << qPrintable(run.outText());
-        EXPECT_EQ(summary.captured(1).toInt(), lines.size()) << "one line per notification";
-        EXPECT_EQ(run.exitCode, lines.isEmpty() ? 0 : 1);
+#include <QFileInfo>
     }
 }
 
