@@ -3,11 +3,11 @@
 // slot menus, export, "New Build" and upload.
 
 #include "accessibledriver.h"
+#include "hostfiledialog.h"
 #include "host/bundleassets.h"
 #include "plannerwindow.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
@@ -68,29 +69,28 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_driver->exists(option, QAccessible::ListItem); }, 5000)) << "the list closes";
     }
 
-    /// Answers the host's file dialog as a player would, choosing @p path.
-    void answerFileDialog(const QString &path)
+    /// Presses @p button and chooses @p path in the file dialog it opens.
+    void pressAndChooseFile(const QString &button, const QString &path)
     {
-        QObject *dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = m_host->findChild<QObject *>(u"hostDialog"_s)) != nullptr; }, 10000));
-        // Without a native dialog (offscreen) Qt shows its own, whose choice is what accept() takes.
-        const QList<QObject *> objects = m_window->findChildren<QObject *>();
-        for (QObject *object : objects) {
-            if (QString::fromLatin1(object->metaObject()->className()).startsWith(u"FileDialog_QMLTYPE"_s)) {
-                object->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-                object->setProperty("selectedFile", QUrl::fromLocalFile(path));
-            }
-        }
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-        QTest::qWait(200);
-        for (QObject *object : m_window->findChildren<QObject *>()) {
-            if (QString::fromLatin1(object->metaObject()->className()).startsWith(u"FileDialog_QMLTYPE"_s) && object->property("visible").toBool()) {
-                object->setProperty("selectedFile", QUrl::fromLocalFile(path));
-                QMetaObject::invokeMethod(object, "accept");
-                return;
-            }
-        }
-        QMetaObject::invokeMethod(dialog, "accept");
+        press(button, QAccessible::Button);
+        QObject *dialog = HostFileDialog::waitForOpen(*m_host);
+        ASSERT_TRUE(dialog) << "no file dialog after " << button.toStdString();
+        HostFileDialog::choose(*m_window, *dialog, path);
+    }
+
+    /// How many visible buttons carry @p name.
+    [[nodiscard]] qsizetype countOf(const QString &name) const
+    {
+        const QList<QAccessibleInterface *> buttons = m_driver->all(QAccessible::Button);
+        return std::count_if(buttons.cbegin(), buttons.cend(), [&](QAccessibleInterface *button) { return button->text(QAccessible::Name) == name; });
+    }
+
+    /// Opens the menu of the enhancement slot @p slot and chooses the enhancement of that caption.
+    void chooseEnhancement(const QString &slot, const QString &caption)
+    {
+        press(slot, QAccessible::Button);
+        press(caption, QAccessible::Button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_driver->exists(caption, QAccessible::Button); }, 5000)) << "the menu closes";
     }
 
     /// What the build card shows of every position: its name, its power and its slots with their enhancements.
@@ -152,13 +152,21 @@ TEST_F(EndToEndTest, MakeExportAndReloadABuild)
     press(u"Build Slot 2"_s, QAccessible::Section);
     ASSERT_EQ(m_store->buildSlots()->at(0)->enhancementSlots()->size(), 3);
 
+    // A generic enhancement in Shadow Punch's first slot, a set piece in Smite's. Opening Smite's menu
+    // while Shadow Punch's is open closes the latter, so only one menu's choices are in the tree.
+    chooseEnhancement(u"Build Slot 1 Enhancement Slot 0"_s, u"generic<br />Accuracy"_s);
+    press(u"Build Slot 1 Enhancement Slot 1"_s, QAccessible::Button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf(u"Remove Enhancement"_s) == 1; }, 5000));
+    chooseEnhancement(u"Build Slot 2 Enhancement Slot 0"_s, u"Melee Damage<br />Kinetic Combat: Accuracy/Damage"_s);
+    EXPECT_EQ(countOf(u"Remove Enhancement"_s), 0);
     const QStringList before = buildCardContents();
-    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(before.contains(u"Build Slot 1 Enhancement Slot 0 | 1 - Accuracy"_s)) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before.contains(u"Build Slot 1 Enhancement Slot 1 | 3 - "_s)) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(before.contains(u"Build Slot 2 Enhancement Slot 0 | 2 - Kinetic Combat: Accuracy/Damage"_s)) << before.join(u'\n').toStdString();
 
     // Export to a file.
     const QString path = m_files.filePath(u"Zarno.mbd"_s);
-    press(u"Export Build"_s, QAccessible::Button);
-    answerFileDialog(path);
+    pressAndChooseFile(u"Export Build"_s, path);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 10000));
 
     // "New Build" empties the build.
@@ -166,15 +174,8 @@ TEST_F(EndToEndTest, MakeExportAndReloadABuild)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->buildSlots()->at(0)->power()->label().isEmpty(); }, 5000));
     EXPECT_NE(buildCardContents(), before);
 
-    // Upload the exported file: the build card shows the same build again. Qt's own file dialog,
-    // which stands in for the system's offscreen, does not take a choice made from outside while it
-    // opens a file; the test checks the control opens it and hands the file to the control's entry.
-    press(u"Upload Build"_s, QAccessible::Button);
-    QObject *picker = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (picker = m_host->findChild<QObject *>(u"hostDialog"_s)) != nullptr; }, 10000));
-    EXPECT_EQ(picker->property("title").toString(), u"Open MBD File"_s);
-    QMetaObject::invokeMethod(picker, "reject");
-    m_store->importBuildFile(QUrl::fromLocalFile(path));
+    // Upload the exported file: the build card shows the same build again.
+    pressAndChooseFile(u"Upload Build"_s, path);
     EXPECT_TRUE(QTest::qWaitFor([&] { return buildCardContents() == before; }, 20000));
     EXPECT_EQ(buildCardContents(), before);
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,6 +67,8 @@ protected:
         m_window->resize(size);
         // Let the drawer and toasts finish their transitions before the picture is taken.
         QTest::qWait(600);
+        // Pictures are read in the background; a shot taken before would show empty circles.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !picturesLoading(); }, 30000)) << "pictures still loading in " << name.toStdString();
         QImage image = m_window->grabWindow();
         const QDir directory(QStringLiteral(ZARNO_SCREENSHOT_DIR));
         directory.mkpath(u"."_s);
@@ -97,17 +101,34 @@ protected:
             toasts->dismiss(toasts->data(toasts->index(0), zarno::NotificationService::IdRole).toInt());
     }
 
-    /// Every item named @p name under @p item, in the item tree (Repeater rows are not QObject children).
-    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    /// Every item under @p item, in the item tree (Repeater rows are not QObject children).
+    static QList<QQuickItem *> itemsUnder(QQuickItem *item)
     {
         QList<QQuickItem *> found;
         const QList<QQuickItem *> children = item->childItems();
         for (QQuickItem *child : children) {
-            if (child->objectName() == name)
-                found.append(child);
-            found.append(itemsNamed(child, name));
+            found.append(child);
+            found.append(itemsUnder(child));
         }
         return found;
+    }
+
+    /// Every item named @p name under @p item.
+    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found = itemsUnder(item);
+        found.removeIf([&](const QQuickItem *candidate) { return candidate->objectName() != name; });
+        return found;
+    }
+
+    /// True while an image of the window, pop-ups included, is still being read.
+    bool picturesLoading() const
+    {
+        constexpr int loading = 2; // Image.Loading
+        const QList<QQuickItem *> items = itemsUnder(m_window->contentItem());
+        return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) {
+            return item->inherits("QQuickImageBase") && item->property("status").toInt() == loading;
+        });
     }
 
     QObject *buildCard() const

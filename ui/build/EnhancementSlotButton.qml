@@ -2,6 +2,7 @@
 
 import QtQuick
 import Zarno
+import "OpenSlotMenu.js" as OpenSlotMenu
 
 /**
  * One enhancement slot of a row: a circle with the enhancement's picture, else the slot's level, else
@@ -60,9 +61,14 @@ Rectangle {
         id: menuComponent
 
         EnhancementSlotMenu {
+            id: slotMenu
+
             enhancementSlot: root.enhancementSlot
             buildSlot: root.buildSlot
-            onClosed: root.forceActiveFocus(Qt.PopupFocusReason)
+            onClosed: {
+                if (!OpenSlotMenu.isOtherOpen(slotMenu))
+                    root.forceActiveFocus(Qt.PopupFocusReason)
+            }
         }
     }
 
