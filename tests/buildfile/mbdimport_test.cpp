@@ -342,14 +342,34 @@ TEST_F(MbdImportTest, PowersTheGameGrantsAreSkippedWithoutANotice)
     EXPECT_EQ(store.notifications()->rowCount(), 1);
 }
 
+namespace {
+
+// Puts an unread copy of the Ice Blast primary in the place of the loaded one: a powerset's loaded
+// latches once all its powers are, so only a fresh record makes an import wait for a read.
+void replaceIceBlastWithAnUnreadCopy(PlannerStore &store)
+{
+    RecordList<Powerset> *primaries = store.archetypes()->at(1)->primaryPowersets();
+    const Powerset *iceBlast = primaries->at(1);
+    auto *unread = new Powerset(store.archetypes()->at(1));
+    unread->setValue(iceBlast->value());
+    unread->setPowersetFolder(iceBlast->powersetFolder());
+    unread->setPowerFolder(iceBlast->powerFolder());
+    auto *iceBolt = new Power(unread);
+    iceBolt->setValue(iceBlast->powers()->at(0)->value());
+    unread->powers()->append(iceBolt);
+    primaries->removeAt(1);
+    primaries->insert(1, unread);
+}
+
+} // namespace
+
 TEST_F(MbdImportTest, AnEditOfTheBuildStopsAWaitingImport)
 {
     store.setFetchLoadType(-1);
     // A primary whose powers are not loaded makes the import wait for a read.
-    Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
-    unread->powers()->at(0)->setLoaded(false);
+    replaceIceBlastWithAnUnreadCopy(store);
     QCoro::Task<MbdImportReport> waiting =
-        store.loadMBDObjectTask(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1, {{1, u"Accuracy"_s}, {3, u"Damage"_s}}}}));
+        store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1, {{1, u"Accuracy"_s}, {3, u"Damage"_s}}}}));
     store.emptyBuild();
     const MbdImportReport report = QCoro::waitFor(waiting);
     EXPECT_TRUE(report.stopped);
@@ -562,17 +582,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
 TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
 {
     // A primary whose powers are not loaded makes the import wait for a read (which fails here).
-    RecordList<Powerset> *primaries = store.archetypes()->at(1)->primaryPowersets();
-    const Powerset *iceBlast = primaries->at(1);
-    auto *unread = new Powerset(store.archetypes()->at(1));
-    unread->setValue(iceBlast->value());
-    unread->setPowersetFolder(iceBlast->powersetFolder());
-    unread->setPowerFolder(iceBlast->powerFolder());
-    auto *iceBolt = new Power(unread);
-    iceBolt->setValue(iceBlast->powers()->at(0)->value());
-    unread->powers()->append(iceBolt);
-    primaries->removeAt(1);
-    primaries->insert(1, unread);
+    replaceIceBlastWithAnUnreadCopy(store);
     QCoro::Task<MbdImportReport> first = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
     const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
     const MbdImportReport firstReport = QCoro::waitFor(first);

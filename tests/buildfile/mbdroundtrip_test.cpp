@@ -138,8 +138,8 @@ protected:
         s_source = std::make_unique<DataSource>(*s_bundle);
         s_store = std::make_unique<PlannerStore>(*s_source);
         s_store->setFetchLoadType(1);
-        QCoro::waitFor(s_store->fetchBuildLevelsTask());
-        QCoro::waitFor(s_store->fetchDatabaseTask());
+        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
+        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
         const Selection &selection = s_store->selection();
         s_placeholders = {selection.pool1Model(), selection.pool2Model(), selection.pool3Model(), selection.pool4Model(), selection.epicModel()};
     }
@@ -169,7 +169,7 @@ protected:
     {
         Powerset *powerset = pick(list);
         if (!powerset->loaded())
-            QCoro::waitFor(store().fetchPowersetTask(powerset, 1));
+            QCoro::waitFor(store().catalogueLoader().fetchPowerset(powerset, 1));
         return powerset;
     }
 
@@ -188,7 +188,7 @@ protected:
                     continue;
                 for (BoostSet *set : *group->boostSets()) {
                     if (!set->loaded())
-                        QCoro::waitFor(store().fetchBoostsetTask(set, group->value()));
+                        QCoro::waitFor(store().catalogueLoader().fetchBoostset(set, group->value()));
                     choices.append(set->boosts()->toList());
                 }
             }
@@ -213,7 +213,7 @@ protected:
         for (int pool = 0; pool < 4; ++pool) {
             Powerset *chosen = pool < poolCount ? pools.at(pool) : s_placeholders.at(pool);
             if (pool < poolCount && !chosen->loaded())
-                QCoro::waitFor(store().fetchPowersetTask(chosen, 1));
+                QCoro::waitFor(store().catalogueLoader().fetchPowerset(chosen, 1));
             store().selection().setPool(pool, chosen);
         }
         const bool epic = !archetype->epicPowersets()->isEmpty() && chance(0.7);
@@ -259,7 +259,7 @@ protected:
 
     MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store().loadMBDObjectTask(file));
+        return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
 
     std::mt19937 random{20260512};

@@ -246,7 +246,7 @@ TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
     for (const BoostGroup *group : *store().boostGroups()) {
         for (BoostSet *set : *group->boostSets()) {
             if (!set->loaded())
-                QCoro::waitFor(store().fetchBoostsetTask(set, group->value()));
+                QCoro::waitFor(store().catalogueLoader().fetchBoostset(set, group->value()));
             for (const Boost *piece : *set->boosts()) {
                 ++pieces;
                 const Boost *found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
@@ -300,10 +300,10 @@ TEST(MbdStartUpTest, AnImportStartedDuringTheStartUpLoadWaitsForIt)
     DataSource source(*bundle);
     PlannerStore store(source);
     store.setFetchLoadType(1);
-    QCoro::waitFor(store.fetchBuildLevelsTask());
-    QCoro::Task<> startUp = store.fetchDatabaseTask();
+    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
+    QCoro::Task<> startUp = store.loadSequence().fetchDatabase();
     const MbdImportReport report = QCoro::waitFor(
-        store.importBuildFileTask(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd")))).report.value();
+        store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd")))).report.value();
     QCoro::waitFor(startUp);
     EXPECT_EQ(report.notices, QStringList());
     EXPECT_EQ(report.powersPlaced, 31);
