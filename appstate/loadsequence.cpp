@@ -1,10 +1,10 @@
 #include "appstate/loadsequence.h"
 
 #include "appstate/notificationservice.h"
-#include "character/build.h"
-#include "character/powerassignment.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
+#include "character/build.h"
+#include "character/powerassignment.h"
 
 #include <QCoroSignal>
 #include <QScopeGuard>
@@ -27,7 +27,8 @@ QString progressCaption(qsizetype done, qsizetype total)
     return QString::number(percent) + u'%';
 }
 
-LoadSequence::LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching)
+LoadSequence::LoadSequence(
+    Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching)
     : m_catalogue(catalogue)
     , m_build(build)
     , m_loader(loader)

@@ -1,15 +1,15 @@
 #include "appstate/plannerstore.h"
 
-#include "character/buildskeleton.h"
-#include "buildfile/casing.h"
-#include "character/enhancementslotrules.h"
 #include "appstate/loadsequence.h"
-#include "character/logging.h"
 #include "appstate/notificationservice.h"
-#include "character/powerassignment.h"
+#include "buildfile/casing.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
 #include "catalogue/detachedtask.h"
+#include "character/buildskeleton.h"
+#include "character/enhancementslotrules.h"
+#include "character/logging.h"
+#include "character/powerassignment.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "appstate/loadsequence.h"
-#include "character/build.h"
-#include "character/buildskeleton.h"
-#include "character/levelstep.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
-#include "character/selection.h"
-#include "character/selectoption.h"
 #include "catalogue/archetype.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/property.h"
+#include "character/build.h"
+#include "character/buildskeleton.h"
+#include "character/levelstep.h"
+#include "character/selection.h"
+#include "character/selectoption.h"
 
 #include <QCoroTask>
 #include <QJsonObject>

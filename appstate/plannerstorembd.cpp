@@ -1,10 +1,10 @@
 // PlannerStore: the build file actions: the export, and the import started through MbdImporter.
 
-#include "character/logging.h"
+#include "appstate/plannerstore.h"
 #include "buildfile/mbdexport.h"
 #include "buildfile/mbdwriter.h"
-#include "appstate/plannerstore.h"
 #include "catalogue/detachedtask.h"
+#include "character/logging.h"
 
 #include <QJsonDocument>
 

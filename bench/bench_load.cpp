@@ -172,15 +172,8 @@ int main(int argc, char **argv)
         std::printf("load a: %.1f ms mean, %.1f ms best; floor b: %.1f ms mean, %.1f ms best (%lld entries)\n"
                     "ratio a/b: %.2f of the means, %.2f of the best runs\n"
                     "max GUI-thread gap: %.1f ms wall clock; longest GUI-thread CPU work between two turns of the event loop: %.1f ms\n",
-                    g_load.mean() * 1e3,
-                    g_load.best * 1e3,
-                    g_floor.mean() * 1e3,
-                    g_floor.best * 1e3,
-                    static_cast<long long>(g_requests.size()),
-                    g_load.mean() / g_floor.mean(),
-                    g_load.best / g_floor.best,
-                    g_maxGapMs,
-                    g_maxBusyMs);
+            g_load.mean() * 1e3, g_load.best * 1e3, g_floor.mean() * 1e3, g_floor.best * 1e3, static_cast<long long>(g_requests.size()),
+            g_load.mean() / g_floor.mean(), g_load.best / g_floor.best, g_maxGapMs, g_maxBusyMs);
     }
     return 0;
 }

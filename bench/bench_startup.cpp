@@ -81,10 +81,19 @@ void startPlanner()
     planner.store->fetchBuildLevels();
     QQuickItem *archetypes = planner.window ? planner.window->findChild<QQuickItem *>(u"archetypeSelect"_s) : nullptr;
     const qsizetype expected = 15;
-    if (!archetypes || !QTest::qWaitFor([&] { return archetypes->property("count").toInt() == expected; }, 120000))
+    if (!archetypes
+        || !QTest::qWaitFor(
+            [&] {
+                return archetypes->property("count").toInt() == expected;
+            },
+            120000))
         qFatal("The archetype select never offered its archetypes");
     planner.archetypesMs = double(g_sinceStart.nsecsElapsed()) / 1e6;
-    if (!QTest::qWaitFor([&planner] { return planner.firstFrameMs >= 0; }, 5000))
+    if (!QTest::qWaitFor(
+            [&planner] {
+                return planner.firstFrameMs >= 0;
+            },
+            5000))
         qFatal("The window never showed a frame");
 }
 
@@ -122,7 +131,11 @@ void primaryChosenToCardFilled(benchmark::State &state)
         timer.start();
         store.setPrimaryModel(primary);
         // Shown: the list holds a row per power and the rows have their height.
-        const bool shown = QTest::qWaitFor([&] { return list->property("count").toInt() == powers && list->property("contentHeight").toReal() > 0; }, 10000);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return list->property("count").toInt() == powers && list->property("contentHeight").toReal() > 0;
+            },
+            10000);
         if (!shown)
             state.SkipWithError("The card never listed every power");
         g_planner->window->grabWindow();

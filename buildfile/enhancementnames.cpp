@@ -1,11 +1,11 @@
 #include "buildfile/enhancementnames.h"
 
-#include "character/logging.h"
 #include "catalogue/boost.h"
 #include "catalogue/boostgroup.h"
 #include "catalogue/boostset.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
+#include "character/logging.h"
 
 #include <functional>
 

@@ -37,8 +37,8 @@ void fillMbdBuild(MbdBuild &object, const Selection &selection, const Build &bui
     object.alignment = selection.alignmentModel()->value();
     object.characterClass = u"Class_"_s + toWordUpperCase(selection.archetypeModel()->label(), u" "_s, u"_"_s);
 
-    const QList<const Powerset *> selections{selection.primaryModel(), selection.secondaryModel(), nullptr, selection.pool1Model(),
-                                             selection.pool2Model(),   selection.pool3Model(),     selection.pool4Model(), selection.epicModel()};
+    const QList<const Powerset *> selections{selection.primaryModel(), selection.secondaryModel(), nullptr, selection.pool1Model(), selection.pool2Model(),
+        selection.pool3Model(), selection.pool4Model(), selection.epicModel()};
     object.powerSets.clear();
     for (const Powerset *powerset : selections)
         object.powerSets.append(powerset ? toValueUpperCase(powerset->value()) : QString());

@@ -116,12 +116,8 @@ QString importItemKindName(MbdImportItem::Kind kind)
     return {};
 }
 
-MbdImporter::MbdImporter(const Catalogue &catalogue,
-                         Build &build,
-                         Selection &selection,
-                         CatalogueLoader &loader,
-                         NotifyFunction notify,
-                         std::function<QCoro::Task<>()> startUpLoadEnded)
+MbdImporter::MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify,
+    std::function<QCoro::Task<>()> startUpLoadEnded)
     : m_catalogue(catalogue)
     , m_build(build)
     , m_selection(selection)

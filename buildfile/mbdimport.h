@@ -98,12 +98,8 @@ public:
     static constexpr qsizetype maximumNotifications = 50;
 
     /// @p startUpLoadEnded resumes once a running start-up load has ended: a file read before would find no archetype.
-    MbdImporter(const Catalogue &catalogue,
-                Build &build,
-                Selection &selection,
-                CatalogueLoader &loader,
-                NotifyFunction notify,
-                std::function<QCoro::Task<>()> startUpLoadEnded);
+    MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify,
+        std::function<QCoro::Task<>()> startUpLoadEnded);
 
     /**
      * Imports @p build once a running start-up load has ended. An import started while another waits

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/objectlistmodel.h"
 #include "character/buildslotentry.h"
 #include "character/enhancementslot.h"
-#include "catalogue/objectlistmodel.h"
 
 namespace zarno {
 

@@ -133,15 +133,15 @@ TEST(LoadSequence, ProgressCaptionsRoundHalvesUp)
     for (int k = 0; k < 15; ++k)
         pools.append(progressCaption(k, 15));
     EXPECT_EQ(pools,
-              QStringList({u"0%"_s, u"7%"_s, u"13%"_s, u"20%"_s, u"27%"_s, u"33%"_s, u"40%"_s, u"47%"_s, u"53%"_s, u"60%"_s, u"67%"_s, u"73%"_s, u"80%"_s,
-                           u"87%"_s, u"93%"_s}));
+        QStringList({u"0%"_s, u"7%"_s, u"13%"_s, u"20%"_s, u"27%"_s, u"33%"_s, u"40%"_s, u"47%"_s, u"53%"_s, u"60%"_s, u"67%"_s, u"73%"_s, u"80%"_s, u"87%"_s,
+            u"93%"_s}));
 
     QStringList meleeDamageSets;
     for (int k = 0; k < 14; ++k)
         meleeDamageSets.append(progressCaption(k, 14));
     EXPECT_EQ(meleeDamageSets,
-              QStringList({u"0%"_s, u"7%"_s, u"14%"_s, u"21%"_s, u"29%"_s, u"36%"_s, u"43%"_s, u"50%"_s, u"57%"_s, u"64%"_s, u"71%"_s, u"79%"_s, u"86%"_s,
-                           u"93%"_s}));
+        QStringList(
+            {u"0%"_s, u"7%"_s, u"14%"_s, u"21%"_s, u"29%"_s, u"36%"_s, u"43%"_s, u"50%"_s, u"57%"_s, u"64%"_s, u"71%"_s, u"79%"_s, u"86%"_s, u"93%"_s}));
     EXPECT_EQ(progressCaption(0, 1), u"0%"_s);
 }
 

@@ -1,16 +1,16 @@
 // Export and import of MBD build files against a small hand-made catalogue.
 
-#include "tests/testsupport.h"
 #include "fixturecatalogue.h"
+#include "tests/testsupport.h"
 
-#include "character/buildinvariants.h"
-#include "character/powerassignment.h"
-#include "buildfile/mbdtext.h"
-#include "buildfile/mbdwriter.h"
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/mbdtext.h"
+#include "buildfile/mbdwriter.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "character/buildinvariants.h"
+#include "character/powerassignment.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -64,16 +64,12 @@ QJsonObject mbdFile(const QStringList &powerSets, const QList<Entry> &entries, c
         }
         powerEntries.append(QJsonObject{{u"PowerName"_s, entry.power}, {u"Level"_s, entry.level}, {u"SlotEntries"_s, slots}});
     }
-    return QJsonObject{{u"BuiltWith"_s, QJsonObject{{u"App"_s, u"Test"_s}}},
-                       {u"Class"_s, characterClass},
-                       {u"Origin"_s, u"Science"_s},
-                       {u"Alignment"_s, u"Villain"_s},
-                       {u"PowerSets"_s, QJsonArray::fromStringList(powerSets)},
-                       {u"PowerEntries"_s, powerEntries}};
+    return QJsonObject{{u"BuiltWith"_s, QJsonObject{{u"App"_s, u"Test"_s}}}, {u"Class"_s, characterClass}, {u"Origin"_s, u"Science"_s},
+        {u"Alignment"_s, u"Villain"_s}, {u"PowerSets"_s, QJsonArray::fromStringList(powerSets)}, {u"PowerEntries"_s, powerEntries}};
 }
 
-const QStringList fireBlaster{u"Blaster_Ranged.Fire_Blast"_s, u"Blaster_Support.Fire_Manipulation"_s, {}, u"Pool.Flight"_s, {}, {}, {},
-                              u"Epic.Blaster_Cold_Mastery"_s};
+const QStringList fireBlaster{
+    u"Blaster_Ranged.Fire_Blast"_s, u"Blaster_Support.Fire_Manipulation"_s, {}, u"Pool.Flight"_s, {}, {}, {}, u"Epic.Blaster_Cold_Mastery"_s};
 
 } // namespace
 
@@ -206,9 +202,12 @@ TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
     store.setPool2Model(pool(u"pool.flight"_s));
 
     const QList<std::pair<qsizetype, QString>> placements{
-        {0, u"Blaster_Ranged.Fire_Blast.Flares"_s},    {1, u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s},
-        {2, u"Pool.Flight.Hover"_s},                   {3, u"Pool.Speed.Hasten"_s},
-        {4, u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s}, {19, u"Epic.Blaster_Cold_Mastery.Frozen_Armor"_s},
+        {0, u"Blaster_Ranged.Fire_Blast.Flares"_s},
+        {1, u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s},
+        {2, u"Pool.Flight.Hover"_s},
+        {3, u"Pool.Speed.Hasten"_s},
+        {4, u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s},
+        {19, u"Epic.Blaster_Cold_Mastery.Frozen_Armor"_s},
     };
     for (const auto &[index, value] : placements)
         store.assignPowerToBuildSlot(power(value), position(index));
@@ -271,23 +270,24 @@ TEST_F(MbdImportTest, ArachnosSoldierIsWrittenInWordCaseAndFoundAgain)
 
 TEST_F(MbdImportTest, LevelOneEntriesFillTheirOwnKindOfPositionFirst)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1},
-                                                                {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
-                                                                {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1}, {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
+            {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
     EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
     EXPECT_EQ(position(1)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s);
     EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Blast"_s});
     EXPECT_EQ(report.powersPlaced, 2);
 
     // Two picks of one kind: the second takes the other level-1 position, as files of other planners need.
-    import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
+    import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, { u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1 }}));
     EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s);
 }
 
 TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePositionAndReleasesTheEarlierPower)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
-                                                                {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
+            {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
     EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Ball"_s});
     EXPECT_EQ(report.powersPlaced, 1);
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
@@ -304,12 +304,11 @@ TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePositionAndReleasesTheEar
 
 TEST_F(MbdImportTest, APowerNamedTwiceIsPlacedOnce)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}}},
-                                                                {u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 4, {{4, u"Damage"_s}}},
-                                                                {u"Inherent.Inherent.Brawl"_s, 1},
-                                                                {u"Inherent.Inherent.Brawl"_s, 1}}));
-    EXPECT_EQ(report.notices, (QStringList{u"Power named twice, placed once: Blaster_Ranged.Fire_Blast.Fire_Ball"_s,
-                                           u"Power named twice, placed once: Inherent.Inherent.Brawl"_s}));
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}}}, {u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 4, {{4, u"Damage"_s}}},
+            {u"Inherent.Inherent.Brawl"_s, 1}, {u"Inherent.Inherent.Brawl"_s, 1}}));
+    EXPECT_EQ(report.notices,
+        (QStringList{u"Power named twice, placed once: Blaster_Ranged.Fire_Blast.Fire_Ball"_s, u"Power named twice, placed once: Inherent.Inherent.Brawl"_s}));
     EXPECT_EQ(position(2)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
     EXPECT_EQ(slotsOf(position(2)), QStringList{u"-1:Accuracy"_s});
     EXPECT_TRUE(isEmptyPosition(position(3)));
@@ -324,11 +323,9 @@ TEST_F(MbdImportTest, APowerNamedTwiceIsPlacedOnce)
 
 TEST_F(MbdImportTest, PowersTheGameGrantsAreSkippedWithoutANotice)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Pool.Flight.Hover"_s, 2},
-                                                                {u"Inherent.Inherent.Stance"_s, 1},
-                                                                {u"Inherent.Inherent.Fast_Snipe"_s, 49},
-                                                                {u"Pool.Flight.Afterburner"_s, 2},
-                                                                {u"Incarnate.Alpha.Nerve_Core_Paragon"_s, 50}}));
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Pool.Flight.Hover"_s, 2}, {u"Inherent.Inherent.Stance"_s, 1}, {u"Inherent.Inherent.Fast_Snipe"_s, 49}, {u"Pool.Flight.Afterburner"_s, 2},
+            {u"Incarnate.Alpha.Nerve_Core_Paragon"_s, 50}}));
     using Kind = MbdImportItem::Kind;
     const QList<MbdImportItem> expected{
         {Kind::Placed, u"Pool.Flight.Hover"_s, {}},
@@ -368,8 +365,8 @@ TEST_F(MbdImportTest, AnEditOfTheBuildStopsAWaitingImport)
     store.setFetchLoadType(-1);
     // A primary whose powers are not loaded makes the import wait for a read.
     replaceIceBlastWithAnUnreadCopy(store);
-    QCoro::Task<MbdImportReport> waiting =
-        store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1, {{1, u"Accuracy"_s}, {3, u"Damage"_s}}}}));
+    QCoro::Task<MbdImportReport> waiting = store.mbdImporter().importObject(
+        mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1, {{1, u"Accuracy"_s}, {3, u"Damage"_s}}}}));
     store.emptyBuild();
     const MbdImportReport report = QCoro::waitFor(waiting);
     EXPECT_TRUE(report.stopped);
@@ -413,8 +410,8 @@ TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
         {"empty names and negative levels pass silently", {{{}, 2}, {u"Pool.Flight.Hover"_s, -1}}, {}},
         {"an unknown enhancement", {{u"Pool.Flight.Hover"_s, 2, {{2, u"Nonesuch: Nothing"_s}}}}, {u"Unknown Enhancement Nonesuch: Nothing"_s}},
         {"more slots of a level than the pool has",
-         {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}}}},
-         {u"Unable to find Enhancement Slot for Blaster_Ranged.Fire_Blast.Flares"_s}},
+            {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}}}},
+            {u"Unable to find Enhancement Slot for Blaster_Ranged.Fire_Blast.Flares"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,11 +423,10 @@ TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
 
 TEST_F(MbdImportTest, MoreThanSixSlotEntriesAreAllPlaced)
 {
-    const MbdImportReport report = import(mbdFile(
-        fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}, {9, {}}}}}));
+    const MbdImportReport report
+        = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}, {9, {}}}}}));
     EXPECT_EQ(report.notices, QStringList());
-    EXPECT_EQ(slotsOf(position(0)),
-              (QStringList{u"-1:"_s, u"3:"_s, u"3:"_s, u"5:"_s, u"5:"_s, u"7:"_s, u"7:"_s, u"9:"_s}));
+    EXPECT_EQ(slotsOf(position(0)), (QStringList{u"-1:"_s, u"3:"_s, u"3:"_s, u"5:"_s, u"5:"_s, u"7:"_s, u"7:"_s, u"9:"_s}));
     EXPECT_EQ(report.slotsPlaced, 8);
     expectSound();
 }
@@ -463,19 +459,14 @@ TEST_F(MbdImportTest, PicksAfterTheBuildPicksNeverDisplaceAPick)
 
 TEST_F(MbdImportTest, ResolvesEnhancementsNamedByInternalName)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1,
-                                                                 {{1, {}, u"Crafted_Hecatomb_B"_s},
-                                                                  {3, {}, u"Superior_Attuned_Hecatomb_A"_s},
-                                                                  {3, {}, u"Attuned_Luck_of_the_Gambler_F"_s},
-                                                                  {5, {}, u"Superior_Attuned_Winters_Bite_A"_s},
-                                                                  {5, {}, u"Crafted_Recharge"_s},
-                                                                  {7, {}, u"Magic_Accuracy"_s},
-                                                                  {7, {}, u"Hamidon_DeBuff_Accuracy"_s},
-                                                                  {9, u"Invention: Accuracy"_s, u"Crafted_Hecatomb_A"_s}}}}));
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1,
+            {{1, {}, u"Crafted_Hecatomb_B"_s}, {3, {}, u"Superior_Attuned_Hecatomb_A"_s}, {3, {}, u"Attuned_Luck_of_the_Gambler_F"_s},
+                {5, {}, u"Superior_Attuned_Winters_Bite_A"_s}, {5, {}, u"Crafted_Recharge"_s}, {7, {}, u"Magic_Accuracy"_s},
+                {7, {}, u"Hamidon_DeBuff_Accuracy"_s}, {9, u"Invention: Accuracy"_s, u"Crafted_Hecatomb_A"_s}}}}));
     EXPECT_EQ(slotsOf(position(0)),
-              (QStringList{u"-1:Hecatomb: Damage/Recharge"_s, u"3:Hecatomb: Damage"_s, u"3:Luck of the Gambler: Defense/+Recharge"_s,
-                           u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:"_s,
-                           u"9:Accuracy"_s}));
+        (QStringList{u"-1:Hecatomb: Damage/Recharge"_s, u"3:Hecatomb: Damage"_s, u"3:Luck of the Gambler: Defense/+Recharge"_s,
+            u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:"_s, u"9:Accuracy"_s}));
     EXPECT_EQ(report.notices, QStringList{u"Unknown Enhancement Hamidon_DeBuff_Accuracy"_s});
     EXPECT_EQ(report.enhancementsNamed, 8);
     EXPECT_EQ(report.enhancementsResolved, 7);
@@ -519,9 +510,9 @@ TEST_F(MbdImportTest, BadInputEndsInMessagesNotInACrash)
         expectSound();
     }
     const std::optional<MbdImportReport> last = importFile(files.last()).report;
-    EXPECT_EQ(last->notices, (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s,
-                                          u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
-                                          u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
+    EXPECT_EQ(last->notices,
+        (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s, u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
+            u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
 }
 
@@ -583,7 +574,8 @@ TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
 {
     // A primary whose powers are not loaded makes the import wait for a read (which fails here).
     replaceIceBlastWithAnUnreadCopy(store);
-    QCoro::Task<MbdImportReport> first = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
+    QCoro::Task<MbdImportReport> first
+        = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
     const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
     const MbdImportReport firstReport = QCoro::waitFor(first);
     EXPECT_TRUE(firstReport.superseded);

@@ -1,8 +1,8 @@
 // Random builds on the whole carried catalogue: what the planner exports, it imports as the same build.
 
+#include "appstate/plannerstore.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
-#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "character/buildinvariants.h"
@@ -78,10 +78,8 @@ QStringList differences(const QList<PositionState> &expected, const QList<Positi
             found.append(u"position %1: %2 became %3"_s.arg(index).arg(want.power->value(), got.power->value()));
         for (qsizetype slot = 0; slot < std::min(want.slots.size(), got.slots.size()); ++slot) {
             if (want.slots.at(slot) != got.slots.at(slot))
-                found.append(u"position %1 slot %2: %3 (%4) became %5 (%6)"_s.arg(index)
-                                 .arg(slot)
-                                 .arg(want.slots.at(slot).boost->label(), want.slots.at(slot).boost->value(),
-                                      got.slots.at(slot).boost->label(), got.slots.at(slot).boost->value()));
+                found.append(u"position %1 slot %2: %3 (%4) became %5 (%6)"_s.arg(index).arg(slot).arg(want.slots.at(slot).boost->label(),
+                    want.slots.at(slot).boost->value(), got.slots.at(slot).boost->label(), got.slots.at(slot).boost->value()));
         }
         if (want.slots.size() != got.slots.size())
             found.append(u"position %1: %2 slots, %3 expected"_s.arg(index).arg(got.slots.size()).arg(want.slots.size()));

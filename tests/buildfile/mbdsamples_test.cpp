@@ -1,14 +1,14 @@
 // Real build files that players exchange, imported into the whole carried catalogue.
 
-#include "tests/testsupport.h"
-#include "buildfile/enhancementnames.h"
-#include "catalogue/importednames.h"
-#include "character/powerassignment.h"
-#include "character/buildinvariants.h"
-#include "buildfile/mbdtext.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/enhancementnames.h"
+#include "buildfile/mbdtext.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "catalogue/importednames.h"
+#include "character/buildinvariants.h"
+#include "character/powerassignment.h"
+#include "tests/testsupport.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -197,10 +197,10 @@ TEST_F(MbdSamplesTest, DisplayNamesOfAnOlderFileResolveAsTheLookupByNameSays)
     };
     EXPECT_EQ(unresolved, expected);
     EXPECT_EQ(renamed,
-              (QStringList{u"Dominator_Control.Arsenal_Control.Smoke_Canister -> Dominator_Control.Arsenal_Control.Smoke_Grenade"_s,
-                           u"Dominator_Control.Arsenal_Control.Tri_Cannon -> Dominator_Control.Arsenal_Control.Gun_Drone"_s,
-                           u"Shield Wall: +Res (Teleportation), +5% Res (All) -> Shield Wall: +Res(All)"_s,
-                           u"Reactive Defenses: Scaling Resist Damage -> Reactive Defenses: +Res(All)"_s}));
+        (QStringList{u"Dominator_Control.Arsenal_Control.Smoke_Canister -> Dominator_Control.Arsenal_Control.Smoke_Grenade"_s,
+            u"Dominator_Control.Arsenal_Control.Tri_Cannon -> Dominator_Control.Arsenal_Control.Gun_Drone"_s,
+            u"Shield Wall: +Res (Teleportation), +5% Res (All) -> Shield Wall: +Res(All)"_s,
+            u"Reactive Defenses: Scaling Resist Damage -> Reactive Defenses: +Res(All)"_s}));
     EXPECT_EQ(report.powersPlaced, 31);
 }
 
@@ -302,8 +302,9 @@ TEST(MbdStartUpTest, AnImportStartedDuringTheStartUpLoadWaitsForIt)
     store.setFetchLoadType(1);
     QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     QCoro::Task<> startUp = store.loadSequence().fetchDatabase();
-    const MbdImportReport report = QCoro::waitFor(
-        store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd")))).report.value();
+    const MbdImportReport report = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(
+                                                      QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd"))))
+                                       .report.value();
     QCoro::waitFor(startUp);
     EXPECT_EQ(report.notices, QStringList());
     EXPECT_EQ(report.powersPlaced, 31);

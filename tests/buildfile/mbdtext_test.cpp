@@ -1,9 +1,9 @@
 // The MBD text: the writer's exact form, the text step, the JSON step and the tolerant reader.
 
-#include "tests/testsupport.h"
 #include "buildfile/mbdreader.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
+#include "tests/testsupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

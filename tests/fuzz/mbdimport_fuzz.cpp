@@ -4,13 +4,13 @@
 
 #include "../build/fixturecatalogue.h"
 
-#include "character/buildinvariants.h"
+#include "appstate/plannerstore.h"
 #include "buildfile/mbdreader.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
-#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "character/buildinvariants.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

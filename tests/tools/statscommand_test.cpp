@@ -40,8 +40,8 @@ TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
     const StatsRun run = runStats({u"--mode"_s, u"-1"_s});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(run.keys,
-              QStringList({u"archetypes"_s, u"powersets"_s, u"powers"_s, u"powers_loaded"_s, u"groups"_s, u"sets"_s, u"sets_loaded"_s, u"pieces"_s,
-                           u"pools"_s, u"reads"_s, u"load_ms"_s}));
+        QStringList({u"archetypes"_s, u"powersets"_s, u"powers"_s, u"powers_loaded"_s, u"groups"_s, u"sets"_s, u"sets_loaded"_s, u"pieces"_s, u"pools"_s,
+            u"reads"_s, u"load_ms"_s}));
     const QMap<QString, QString> expected{
         {u"archetypes"_s, u"15"_s},
         // The 81 epic, 15 pool and 2 inherent powersets; none of the archetypes' own.

@@ -3,8 +3,8 @@
 // slot menus, export, "New Build" and upload.
 
 #include "accessibledriver.h"
-#include "hostfiledialog.h"
 #include "host/bundleassets.h"
+#include "hostfiledialog.h"
 #include "plannerwindow.h"
 
 #include <QFile>
@@ -57,7 +57,12 @@ protected:
     /// Waits until a visible control of that name (and role) exists, then presses it.
     void press(const QString &name, int role = AccessibleDriver::anyRole)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_driver->exists(name, role); }, 10000)) << "no control " << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return m_driver->exists(name, role);
+            },
+            10000))
+            << "no control " << name.toStdString();
         ASSERT_TRUE(m_driver->press(name, role)) << "cannot press " << name.toStdString();
     }
 
@@ -66,7 +71,12 @@ protected:
     {
         press(select, QAccessible::ComboBox);
         press(option, QAccessible::ListItem);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_driver->exists(option, QAccessible::ListItem); }, 5000)) << "the list closes";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !m_driver->exists(option, QAccessible::ListItem);
+            },
+            5000))
+            << "the list closes";
     }
 
     /// Presses @p button and chooses @p path in the file dialog it opens.
@@ -82,7 +92,9 @@ protected:
     [[nodiscard]] qsizetype countOf(const QString &name) const
     {
         const QList<QAccessibleInterface *> buttons = m_driver->all(QAccessible::Button);
-        return std::count_if(buttons.cbegin(), buttons.cend(), [&](QAccessibleInterface *button) { return button->text(QAccessible::Name) == name; });
+        return std::count_if(buttons.cbegin(), buttons.cend(), [&](QAccessibleInterface *button) {
+            return button->text(QAccessible::Name) == name;
+        });
     }
 
     /// Opens the menu of the enhancement slot @p slot and chooses the enhancement of that caption.
@@ -90,7 +102,12 @@ protected:
     {
         press(slot, QAccessible::Button);
         press(caption, QAccessible::Button);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_driver->exists(caption, QAccessible::Button); }, 5000)) << "the menu closes";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !m_driver->exists(caption, QAccessible::Button);
+            },
+            5000))
+            << "the menu closes";
     }
 
     /// What the build card shows of every position: its name, its power and its slots with their enhancements.
@@ -137,8 +154,8 @@ TEST_F(EndToEndTest, MakeExportAndReloadABuild)
     ASSERT_TRUE(m_driver->exists(u"View Dark Melee Powers"_s, QAccessible::Section));
 
     // Powers by their icons; the level order of the build rules places them.
-    const QStringList powers{u"Shadow Punch"_s, u"Smite"_s,      u"Deflection"_s, u"Shadow Maul"_s, u"Battle Agility"_s, u"True Grit"_s,
-                             u"Touch of Fear"_s, u"Hasten"_s,    u"Boxing"_s,     u"Tough"_s,       u"Siphon Life"_s,    u"Super Speed"_s};
+    const QStringList powers{u"Shadow Punch"_s, u"Smite"_s, u"Deflection"_s, u"Shadow Maul"_s, u"Battle Agility"_s, u"True Grit"_s, u"Touch of Fear"_s,
+        u"Hasten"_s, u"Boxing"_s, u"Tough"_s, u"Siphon Life"_s, u"Super Speed"_s};
     for (const QString &power : powers)
         press(u"Power "_s + power, QAccessible::Button);
     for (const QString &power : powers)
@@ -156,7 +173,11 @@ TEST_F(EndToEndTest, MakeExportAndReloadABuild)
     // while Shadow Punch's is open closes the latter, so only one menu's choices are in the tree.
     chooseEnhancement(u"Build Slot 1 Enhancement Slot 0"_s, u"generic<br />Accuracy"_s);
     press(u"Build Slot 1 Enhancement Slot 1"_s, QAccessible::Button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf(u"Remove Enhancement"_s) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return countOf(u"Remove Enhancement"_s) == 1;
+        },
+        5000));
     chooseEnhancement(u"Build Slot 2 Enhancement Slot 0"_s, u"Melee Damage<br />Kinetic Combat: Accuracy/Damage"_s);
     EXPECT_EQ(countOf(u"Remove Enhancement"_s), 0);
     const QStringList before = buildCardContents();
@@ -167,16 +188,28 @@ TEST_F(EndToEndTest, MakeExportAndReloadABuild)
     // Export to a file.
     const QString path = m_files.filePath(u"Zarno.mbd"_s);
     pressAndChooseFile(u"Export Build"_s, path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(path);
+        },
+        10000));
 
     // "New Build" empties the build.
     press(u"New Build"_s, QAccessible::Button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->buildSlots()->at(0)->power()->label().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return m_store->buildSlots()->at(0)->power()->label().isEmpty();
+        },
+        5000));
     EXPECT_NE(buildCardContents(), before);
 
     // Upload the exported file: the build card shows the same build again.
     pressAndChooseFile(u"Upload Build"_s, path);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return buildCardContents() == before; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return buildCardContents() == before;
+        },
+        20000));
     EXPECT_EQ(buildCardContents(), before);
 }
 

@@ -59,7 +59,11 @@ TEST_F(FailedLoadTest, SaysTheGameDataCouldNotBeLoadedAndOffersAReload)
     QQuickItem *message = find(u"loadFailedMessage"_s);
     ASSERT_TRUE(message);
     EXPECT_FALSE(message->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return message->isVisible();
+        },
+        10000));
 
     EXPECT_EQ(toastMessages(u"negative"_s), QStringList{u"The game data could not be loaded."_s});
     // Nothing else changes: the progress toast stays where the load stopped, the lists stay empty.
@@ -74,7 +78,11 @@ TEST_F(FailedLoadTest, SaysTheGameDataCouldNotBeLoadedAndOffersAReload)
     QSignalSpy progressToasts(m_store->notifications(), &QAbstractItemModel::rowsInserted);
     QMetaObject::invokeMethod(reload, "clicked");
     EXPECT_FALSE(message->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return message->isVisible();
+        },
+        10000));
     EXPECT_GE(progressToasts.count(), 1);
 }
 

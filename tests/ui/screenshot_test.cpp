@@ -68,7 +68,12 @@ protected:
         // Let the drawer and toasts finish their transitions before the picture is taken.
         QTest::qWait(600);
         // Pictures are read in the background; a shot taken before would show empty circles.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !picturesLoading(); }, 30000)) << "pictures still loading in " << name.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return !picturesLoading();
+            },
+            30000))
+            << "pictures still loading in " << name.toStdString();
         QImage image = m_window->grabWindow();
         const QDir directory(QStringLiteral(ZARNO_SCREENSHOT_DIR));
         directory.mkpath(u"."_s);
@@ -90,7 +95,11 @@ protected:
     {
         QQuickItem *archetypes = m_window->findChild<QQuickItem *>(u"archetypeSelect"_s);
         ASSERT_TRUE(archetypes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return archetypes->property("count").toInt() > 0 && !m_store->isFetching(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return archetypes->property("count").toInt() > 0 && !m_store->isFetching();
+            },
+            120000));
     }
 
     void dismissToasts()
@@ -117,7 +126,9 @@ protected:
     static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
     {
         QList<QQuickItem *> found = itemsUnder(item);
-        found.removeIf([&](const QQuickItem *candidate) { return candidate->objectName() != name; });
+        found.removeIf([&](const QQuickItem *candidate) {
+            return candidate->objectName() != name;
+        });
         return found;
     }
 
@@ -187,8 +198,8 @@ TEST_F(ScreenshotTest, MainWindowAt1280x800)
     ASSERT_TRUE(mainLayout());
     mainLayout()->setProperty("leftDrawerOpen", true);
     m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Loading Boost sets."_s, .caption = u"13%"_s, .color = u"info"_s});
-    m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Blaster Ranged Fire Blast"_s, .caption = u"7%"_s,
-                                     .color = u"pink-6"_s, .position = u"bottom-left"_s});
+    m_store->notifications()->raise(
+        {.type = u"ongoing"_s, .message = u"Blaster Ranged Fire Blast"_s, .caption = u"7%"_s, .color = u"pink-6"_s, .position = u"bottom-left"_s});
     m_store->notify(u"positive"_s, u"Loading is Pau!"_s);
     m_store->notify(u"warning"_s, u"A warning"_s);
     expectPicture(shoot({1280, 800}, u"main-1280x800"_s), {1280, 800});

@@ -15,8 +15,8 @@ namespace {
 void printReportByKind(QTextStream &out, const QList<MbdImportItem> &items)
 {
     using Kind = MbdImportItem::Kind;
-    for (const Kind kind : {Kind::Placed, Kind::PlacedRenamed, Kind::Granted, Kind::Duplicate, Kind::UnknownChoice, Kind::UnknownPower,
-                            Kind::NoBuildPosition, Kind::NoEnhancementSlot, Kind::UnknownEnhancement}) {
+    for (const Kind kind : {Kind::Placed, Kind::PlacedRenamed, Kind::Granted, Kind::Duplicate, Kind::UnknownChoice, Kind::UnknownPower, Kind::NoBuildPosition,
+             Kind::NoEnhancementSlot, Kind::UnknownEnhancement}) {
         QStringList lines;
         for (const MbdImportItem &item : items) {
             if (item.kind == kind)
@@ -46,10 +46,10 @@ int runCheck(const QStringList &arguments)
     QTextStream out(stdout);
     printReportByKind(out, report.items);
     out << u"summary: powers=%1 slots=%2 enhancements=%3/%4 notices=%5"_s.arg(report.powersPlaced)
-                .arg(report.slotsPlaced)
-                .arg(report.enhancementsResolved)
-                .arg(report.enhancementsNamed)
-                .arg(report.notices.size())
+               .arg(report.slotsPlaced)
+               .arg(report.enhancementsResolved)
+               .arg(report.enhancementsNamed)
+               .arg(report.notices.size())
         << '\n';
     return report.notices.isEmpty() ? ExitSuccess : ExitFailure;
 }

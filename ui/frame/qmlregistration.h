@@ -54,12 +54,12 @@ struct ObjectListModelForeign {
 
 // The catalogue's records and the options the store hands out, known to the QML tools by their
 // properties; QML never creates them. The build's positions and slots are ui/build/buildtypes.h.
-#define ZARNO_FOREIGN_RECORD(Record)                                                                         \
-    struct Record##Foreign {                                                                                 \
-        Q_GADGET                                                                                             \
-        QML_FOREIGN(zarno::Record)                                                                           \
-        QML_NAMED_ELEMENT(Record)                                                                            \
-        QML_UNCREATABLE("Records come from the catalogue and the store")                                     \
+#define ZARNO_FOREIGN_RECORD(Record)                                                                                                                           \
+    struct Record##Foreign {                                                                                                                                   \
+        Q_GADGET                                                                                                                                               \
+        QML_FOREIGN(zarno::Record)                                                                                                                             \
+        QML_NAMED_ELEMENT(Record)                                                                                                                              \
+        QML_UNCREATABLE("Records come from the catalogue and the store")                                                                                       \
     }
 
 ZARNO_FOREIGN_RECORD(Archetype);

@@ -9,8 +9,7 @@ namespace zarno {
 
 QString HelpText::toRichText(const QString &gameText)
 {
-    static const QRegularExpression markup(uR"(<\s*br\s*/?\s*>|<color\s+([^<>]*)>|</color\s*>|\r?\n)"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression markup(uR"(<\s*br\s*/?\s*>|<color\s+([^<>]*)>|</color\s*>|\r?\n)"_s, QRegularExpression::CaseInsensitiveOption);
     QString html;
     html.reserve(gameText.size() + 32);
     int openColours = 0;
