@@ -16,8 +16,9 @@ ComboBox {
 
     /** @brief The records offered (label, icon and, where they have one, description); may be null. */
     property ObjectListModel options: null
-    /** @brief The record shown on the face: the current choice, whoever made it. */
-    property QtObject current: null
+    /** @brief The record shown on the face: the current choice, whoever made it. Records of
+     * several types (archetypes, powersets, fixed options) share only their property names. */
+    property var current: null
     /** @brief The label shown when there is no current record. */
     property string emptyLabel
     property int faceIconSize: Theme.iconPixelSize
@@ -112,7 +113,7 @@ ComboBox {
     delegate: ItemDelegate {
         id: option
 
-        required property QtObject record
+        required property var record
         required property int index
 
         readonly property string description: record.description ?? ""

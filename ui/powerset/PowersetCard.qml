@@ -13,7 +13,7 @@ Rectangle {
     id: root
 
     /** @brief The powerset a fixed card shows; null shows "None". */
-    property QtObject powerset: null
+    property Powerset powerset: null
     /** @brief False for a pool card, which chooses its powerset itself. */
     property bool fixed: true
     /** @brief The options of a pool card's select. */
@@ -21,14 +21,14 @@ Rectangle {
     /** @brief The store's pool selection that a pool card follows. */
     property QtObject selectModel: null
     /** @brief A pool card's current choice; null shows "Select". */
-    property QtObject powersetModel: null
+    property Powerset powersetModel: null
     /** @brief Whether the list of powers is shown. */
     property bool expanded: fixed && Qt.platform.os !== "android" && Qt.platform.os !== "ios"
     /** @brief The window's size; from 1024 px wide the card is at most the window height less 170 px. */
     property real viewportWidth: Window.width
     property real viewportHeight: Window.height
 
-    readonly property QtObject shownPowerset: fixed ? powerset : powersetModel
+    readonly property Powerset shownPowerset: fixed ? powerset : powersetModel
     readonly property string shownLabel: shownPowerset ? shownPowerset.label : (fixed ? qsTr("None") : qsTr("Select"))
     readonly property real maximumHeight: viewportWidth >= Theme.widthMedium ? Math.max(120, viewportHeight - 170) : Infinity
 
@@ -169,7 +169,7 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
 
             delegate: PowersetSlot {
-                required property QtObject record
+                required property Power record
 
                 width: body.width - body.leftMargin - body.rightMargin
                 power: record

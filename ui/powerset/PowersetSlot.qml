@@ -13,7 +13,8 @@ import Zarno
 Rectangle {
     id: root
 
-    required property QtObject power
+    /** @brief The power shown: a catalogue record, or in tests a stand-in with the same properties. */
+    required property var power
     /** @brief Width of the window; the enhancement buttons are sized by it. */
     property real viewportWidth: Window.width
 
@@ -145,7 +146,7 @@ Rectangle {
                         delegate: RoundButton {
                             id: boostButton
 
-                            required property QtObject record
+                            required property Boost record
 
                             objectName: "boostButton"
                             implicitWidth: root.boostButtonSize

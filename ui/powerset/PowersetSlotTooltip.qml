@@ -12,7 +12,8 @@ import Zarno
 ToolTip {
     id: root
 
-    property QtObject power
+    /** @brief The power described; see PowersetSlot.power. */
+    property var power
 
     objectName: "powerTooltip"
     delay: 0

@@ -20,9 +20,9 @@ Item {
     property ObjectListModel epicOptions: null
     property ObjectListModel poolOptions: null
     // What the three fixed cards show; null shows "None".
-    property QtObject primarySelected: null
-    property QtObject secondarySelected: null
-    property QtObject epicSelected: null
+    property Powerset primarySelected: null
+    property Powerset secondarySelected: null
+    property Powerset epicSelected: null
     /** @brief Replaced to build the four pool cards anew. */
     property var poolPowersetCards: [1, 2, 3, 4]
     /** @brief True after the start-up load ended in a failure. */

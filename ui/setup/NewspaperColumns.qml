@@ -73,8 +73,16 @@ Item {
         return [best]
     }
 
-    onWidthChanged: Qt.callLater(relayout)
-    onColumnsChanged: Qt.callLater(relayout)
-    onChildrenChanged: Qt.callLater(relayout)
-    onChildSizesChanged: Qt.callLater(relayout)
+    // Several of these change together; one layout after them all is enough.
+    onWidthChanged: relayoutTimer.restart()
+    onColumnsChanged: relayoutTimer.restart()
+    onChildrenChanged: relayoutTimer.restart()
+    onChildSizesChanged: relayoutTimer.restart()
+
+    Timer {
+        id: relayoutTimer
+
+        interval: 0
+        onTriggered: root.relayout()
+    }
 }
