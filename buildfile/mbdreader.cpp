@@ -66,7 +66,7 @@ MbdPowerEntry readPowerEntry(const QJsonObject &object)
     entry.level = readInt(object.value(u"Level"));
     const QJsonArray slots = object.value(u"SlotEntries").toArray();
     entry.slotEntries.reserve(slots.size());
-    for (const QJsonValue &slot : slots)
+    for (const QJsonValueConstRef slot : slots)
         entry.slotEntries.append(readSlotEntry(slot.toObject()));
     return entry;
 }
@@ -81,12 +81,12 @@ MbdBuild readMbdBuild(const QJsonObject &root)
     build.alignment = readText(root.value(u"Alignment"));
 
     const QJsonArray powerSets = root.value(u"PowerSets").toArray();
-    for (const QJsonValue &powerSet : powerSets)
+    for (const QJsonValueConstRef powerSet : powerSets)
         build.powerSets.append(readText(powerSet));
 
     const QJsonArray entries = root.value(u"PowerEntries").toArray();
     build.powerEntries.reserve(entries.size());
-    for (const QJsonValue &entry : entries)
+    for (const QJsonValueConstRef entry : entries)
         build.powerEntries.append(readPowerEntry(entry.toObject()));
     return build;
 }

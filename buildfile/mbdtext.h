@@ -16,7 +16,7 @@ namespace zarno {
 
 /// Largest MBD text the JSON step parses, pasted or read from a file. Real build files are some 50 KB;
 /// a text many times that size is no build, and parsing it whole would hold up the window.
-inline constexpr qsizetype maximumMbdTextSize = 4 * 1024 * 1024;
+inline constexpr qsizetype maximumMbdTextSize = qsizetype(4) * 1024 * 1024;
 
 /** @brief What the text step makes of pasted text. */
 struct MbdTextStep {

@@ -45,7 +45,7 @@ FileContent readWholeFile(const QString &path)
     if (!QFileInfo(path).isFile())
         return {{}, u"%1 is not a file"_s.arg(path)};
     if (file.size() > HostServices::maximumFileSize)
-        return {{}, u"%1 is too large to read (more than %2 MiB)"_s.arg(path).arg(HostServices::maximumFileSize / (1024 * 1024))};
+        return {{}, u"%1 is too large to read (more than %2 MiB)"_s.arg(path).arg(HostServices::maximumFileSize / (qint64(1024) * 1024))};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, u"%1 cannot be read: %2"_s.arg(path, file.errorString())};
     return {file.readAll(), {}};
@@ -162,7 +162,7 @@ QCoro::Task<> HostServices::openDialog(DialogOptions options, Reply reply)
     if (options.directory) {
         paths.append(dialog->property("selectedFolder").toUrl().toLocalFile());
     } else {
-        const QList<QUrl> urls = dialog->property("selectedFiles").value<QList<QUrl>>();
+        const auto urls = dialog->property("selectedFiles").value<QList<QUrl>>();
         for (const QUrl &url : urls)
             paths.append(url.toLocalFile());
     }

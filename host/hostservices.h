@@ -41,7 +41,7 @@ public:
     };
 
     /// Files larger than this are refused rather than read into memory.
-    static constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 maximumFileSize = qint64(64) * 1024 * 1024;
 
     explicit HostServices(Presence presence, QObject *parent = nullptr);
     ~HostServices() override;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the planner need; skips what is there.
+# Installs the Debian 12 packages the build, the tests and the planner need, and any packages named
+# as arguments; skips what is there.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
     appstream desktop-file-utils
+    "$@"
 )
 
 missing=()

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite: a plain build, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer. With CI=true warnings are errors.
+# Installs what is missing, builds everything and runs the whole test suite: a plain build and its
+# tests, the formatting and clang-tidy checks, then the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer. With CI=true warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh clang-format clang-tidy
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test -LE benchmark --output-on-failure -j "$jobs"
+scripts/check-style.sh build-test
 
 # CMake's default generator here, so that CI covers a build without Ninja too.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON

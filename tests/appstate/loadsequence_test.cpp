@@ -7,6 +7,9 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,11 +59,12 @@ public:
     /// The last state of the toast raised @p nth.
     [[nodiscard]] State last(int nth = 0) const
     {
-        for (auto it = states.crbegin(); it != states.crend(); ++it) {
-            if (it->id == m_ids.value(nth))
-                return *it;
-        }
-        return {};
+        const int id = m_ids.value(nth);
+        const auto newestFirst = states | std::views::reverse;
+        const auto found = std::ranges::find_if(newestFirst, [id](const State &state) {
+            return state.id == id;
+        });
+        return found != newestFirst.end() ? *found : State{};
     }
 
     QList<State> states;
@@ -327,7 +331,7 @@ TEST(LoadSequence, StartedActionsRunToTheirEndAndReportFailures)
 {
     LoadingStore loading(u"complete"_s, 1);
     ASSERT_FALSE(runToEnd(loading.store.catalogueLoader().fetchBoosts()).failed);
-    Powerset *leaping = new Powerset(&loading.store.catalogue());
+    auto *leaping = new Powerset(&loading.store.catalogue());
     leaping->setValue(u"pool.leaping"_s);
     leaping->setPowersetFolder(u"pool"_s);
     leaping->setPowerFolder(u"leaping"_s);

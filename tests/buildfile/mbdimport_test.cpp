@@ -528,7 +528,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
     };
     const QString missing = files.filePath(u"missing.mbd"_s);
     const auto written = [this](const QByteArray &content) {
-        const QString path = files.filePath(u"written%1.mbd"_s.arg(++fileCount));
+        QString path = files.filePath(u"written%1.mbd"_s.arg(++fileCount));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         return path;

@@ -40,8 +40,8 @@ QJsonObject readSample(const QString &path)
 QList<std::pair<QString, QString>> enhancementsOf(const QJsonObject &file)
 {
     QList<std::pair<QString, QString>> enhancements;
-    for (const QJsonValue &entry : file.value(u"PowerEntries").toArray()) {
-        for (const QJsonValue &slot : entry.toObject().value(u"SlotEntries").toArray()) {
+    for (const QJsonValueConstRef entry : file.value(u"PowerEntries").toArray()) {
+        for (const QJsonValueConstRef slot : entry.toObject().value(u"SlotEntries").toArray()) {
             const QJsonObject enhancement = slot.toObject().value(u"Enhancement").toObject();
             if (!enhancement.isEmpty())
                 enhancements.append({enhancement.value(u"Enhancement").toString(), enhancement.value(u"Uid").toString()});
@@ -219,7 +219,7 @@ TEST_F(MbdSamplesTest, KnownRenamesNameTheSameRecordInTheData)
         EXPECT_EQ(former.first(former.lastIndexOf(u'.')), current.first(current.lastIndexOf(u'.')));
         EXPECT_EQ(QString(former.sliced(former.lastIndexOf(u'.') + 1)).remove(u'_'), QString(power->label()).remove(u' ').remove(u'-'));
         // The level the older file placed it at is the first the power fits.
-        for (const QJsonValue &entry : older.value(u"PowerEntries").toArray()) {
+        for (const QJsonValueConstRef entry : older.value(u"PowerEntries").toArray()) {
             if (entry.toObject().value(u"PowerName").toString() == former) {
                 EXPECT_EQ(entry.toObject().value(u"Level").toInt(), power->level() + 1);
             }

@@ -172,7 +172,7 @@ TEST(MbdJsonStepTest, AcceptsOnlyObjectsWithMembers)
 TEST(MbdJsonStepTest, RefusesHugeTextsUnparsedAndDeepNestingWithAMessage)
 {
     QByteArray huge = R"({"Comment": ")";
-    huge.append(50 * 1024 * 1024, 'x');
+    huge.append(qsizetype(50) * 1024 * 1024, 'x');
     huge.append(R"("})");
     const MbdJsonStep tooLarge = mbdJsonStep(huge);
     EXPECT_FALSE(tooLarge.build);

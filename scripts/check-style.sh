@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Checks the C++ sources against the project's .clang-format and .clang-tidy.
+# Usage: scripts/check-style.sh BUILD_DIR   (a tree configured with CMAKE_EXPORT_COMPILE_COMMANDS=ON)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${1:?usage: scripts/check-style.sh BUILD_DIR}
+
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# clang-tidy reads the compile commands of GCC builds; it knows coroutines without GCC's switch
+# and runs no compiler launcher.
+tidy_dir=$(mktemp -d)
+trap 'rm -rf "$tidy_dir"' EXIT
+sed -e 's/ -fcoroutines//g' -e 's|"command": "[^ "]*ccache |"command": "|' \
+    "$build_dir/compile_commands.json" >"$tidy_dir/compile_commands.json"
+
+# Our own translation units; the fuzz target is built by clang only and checked there.
+mapfile -t sources < <(git ls-files '*.cpp' | grep -v '^tests/fuzz/')
+run-clang-tidy -quiet -p "$tidy_dir" -j "$(nproc)" "${sources[@]/#/$PWD/}" >"$tidy_dir/report" 2>&1 || {
+    grep -E 'warning:|error:' "$tidy_dir/report" | sort -u
+    exit 1
+}
