@@ -147,7 +147,7 @@ TEST(NotificationServiceTest, eachTypeHasItsLookAndLifetime)
             toasts.at(*c.removedAt);
             EXPECT_EQ(toasts.rows(), 0);
         } else {
-            toasts.at(24 * 3600 * 1000);
+            toasts.at(qint64(24) * 3600 * 1000);
             EXPECT_EQ(toasts.rows(), 1);
         }
     }
