@@ -231,7 +231,7 @@ TEST_F(EnhancementSlotRulesTest, TheImportsAdditionIgnoresLimitAndLevelButNotOwn
     EXPECT_EQ(buildInvariantViolations(store.build(), SlotLimit::Checked).size(), 1) << "past the user's limit";
 
     BuildSlotEntry *two = placed(2);
-    EnhancementSlot *stray = new EnhancementSlot(3, &records);
+    auto *stray = new EnhancementSlot(3, &records);
     struct Refusal {
         const char *name;
         EnhancementSlot *slot;
@@ -253,7 +253,7 @@ TEST_F(EnhancementSlotRulesTest, TheImportsAdditionIgnoresLimitAndLevelButNotOwn
 
 TEST_F(EnhancementSlotRulesTest, NewBuildEmptiesAFilledBuildAndKeepsChoices)
 {
-    Powerset *primary = new Powerset(&records);
+    auto *primary = new Powerset(&records);
     primary->setValue(u"blaster_ranged.fire_blast"_s);
     store.setPrimaryModel(primary);
     Power *firstPower = nullptr;
