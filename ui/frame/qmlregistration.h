@@ -52,6 +52,14 @@ struct ObjectListModelForeign {
     QML_UNCREATABLE("Lists of records belong to the store")
 };
 
+/// The build's set bonuses, reached as PlannerStore.setBonuses.
+struct SetBonusModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::SetBonusModel)
+    QML_NAMED_ELEMENT(SetBonusModel)
+    QML_UNCREATABLE("The store owns the set bonuses")
+};
+
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
  * Call before the first engine loads the interface; both must outlive every engine.
