@@ -16,6 +16,23 @@ namespace {
 /// the game's own set tables (Serendipity, Luck of the Gambler); the data gives no reason for it.
 constexpr double slotCountScale = 0.4;
 
+/// The data set writes a value a hair above its true figure with one more decimal, ending in 1:
+/// 0.01 as 0.0101, 0.006 as 0.0061, 0.003 as 0.00301. Its true values never go past three decimals
+/// except in such a final 1 or in a 5 (0.0125, 0.0045), so a 1 in the fourth decimal or later is that artefact.
+double withoutExportArtefact(double value)
+{
+    for (int decimals = 0; decimals <= 8; ++decimals) {
+        const double scaled = value * std::pow(10.0, decimals);
+        const long long digits = std::llround(scaled);
+        if (std::abs(scaled - double(digits)) > 1e-6)
+            continue;
+        if (decimals >= 4 && digits % 10 == 1)
+            return double(digits - 1) / std::pow(10.0, decimals);
+        return value;
+    }
+    return value;
+}
+
 bool isMagnitude(const QString &effect)
 {
     return effect.startsWith(u"Knockback Protection") || effect.startsWith(u"Knockback Resistance");
@@ -31,19 +48,19 @@ bool isPoints(const QString &effect)
 
 BonusFigure inGameFigure(SetBonusKind kind, const SetBonusEffect &effect)
 {
-    double value = effect.value;
+    double value = withoutExportArtefact(effect.value);
     if (kind == SetBonusKind::SlotCount && effect.effect != u"Recharge")
         value /= slotCountScale;
     if (isMagnitude(effect.effect))
         return {effect.effect, value, FigureUnit::Magnitude};
-    // Rounded to the hundredth the game shows, so that sums of many bonuses stay exact.
-    const double percent = isPoints(effect.effect) ? value : value * 100.0;
-    return {effect.effect, std::round(percent * 100.0) / 100.0, FigureUnit::Percent};
+    return {effect.effect, isPoints(effect.effect) ? value : value * 100.0, FigureUnit::Percent};
 }
 
 QString formatFigure(const BonusFigure &figure)
 {
-    const QString number = QLocale::c().toString(figure.figure, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s));
+    // The game shows hundredths; 1.125 is "1.13".
+    const double rounded = std::round(figure.figure * 100.0 + std::copysign(1e-6, figure.figure)) / 100.0;
+    const QString number = QLocale::c().toString(rounded, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s));
     if (figure.unit == FigureUnit::Magnitude)
         return u"Mag "_s + number;
     return (figure.figure >= 0 ? u"+"_s : QString()) + number + u"%"_s;
