@@ -56,7 +56,7 @@ void SetBonusModel::watchBuild()
     for (const QMetaObject::Connection &connection : std::as_const(m_recordConnections))
         disconnect(connection);
     m_recordConnections.clear();
-    const auto recompute = [this] { this->recompute(); };
+    const auto recompute = [this] { markStale(); };
     for (const RecordList<BuildSlotEntry> *positions : {&m_build.buildSlots, &m_build.inherentSlots}) {
         for (BuildSlotEntry *position : *positions) {
             m_recordConnections.append(connect(position, &BuildSlotEntry::powerChanged, this, recompute));
@@ -65,20 +65,38 @@ void SetBonusModel::watchBuild()
                 m_recordConnections.append(connect(slot, &EnhancementSlot::boostChanged, this, recompute));
         }
     }
-    recompute();
+    markStale();
 }
 
-void SetBonusModel::recompute()
+void SetBonusModel::markStale()
 {
-    m_summary = summarizeSetBonuses(m_build);
-    Q_EMIT changed();
+    m_stale = true;
+    if (m_announcing)
+        return;
+    m_announcing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcing = false;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
+}
+
+const SetBonusSummary &SetBonusModel::summary() const
+{
+    if (m_stale) {
+        m_summary = summarizeSetBonuses(m_build);
+        m_stale = false;
+    }
+    return m_summary;
 }
 
 QVariantList SetBonusModel::sets() const
 {
     QVariantList entries;
-    entries.reserve(m_summary.sets.size());
-    for (const SlottedSet &set : m_summary.sets) {
+    entries.reserve(summary().sets.size());
+    for (const SlottedSet &set : summary().sets) {
         entries.append(QVariantMap{{u"power"_s, set.powerLabel},
                                    {u"set"_s, set.setLabel},
                                    {u"pieces"_s, set.pieces},
@@ -91,8 +109,8 @@ QVariantList SetBonusModel::sets() const
 QVariantList SetBonusModel::globals() const
 {
     QVariantList entries;
-    entries.reserve(m_summary.globals.size());
-    for (const GlobalBonus &global : m_summary.globals) {
+    entries.reserve(summary().globals.size());
+    for (const GlobalBonus &global : summary().globals) {
         QVariantMap entry = bonusEntry(global.bonus);
         entry.insert(u"power"_s, global.powerLabel);
         entry.insert(u"piece"_s, global.pieceLabel);
@@ -104,8 +122,8 @@ QVariantList SetBonusModel::globals() const
 QVariantList SetBonusModel::totals() const
 {
     QVariantList entries;
-    entries.reserve(m_summary.totals.size());
-    for (const BonusFigure &total : m_summary.totals)
+    entries.reserve(summary().totals.size());
+    for (const BonusFigure &total : summary().totals)
         entries.append(QVariantMap{{u"effect"_s, total.effect}, {u"figure"_s, formatFigure(total)}});
     return entries;
 }

@@ -12,6 +12,10 @@ class Build;
 /**
  * @brief The set bonuses of the build, for the views; recomputed at every change of the build.
  *
+ * A change marks the bonuses stale and announces `changed` once at the next turn of the event loop,
+ * so that an import filling a hundred slots rebuilds the view once; whoever reads in between gets
+ * them recomputed on the spot.
+ *
  * `sets`: per set and power {power, set, pieces, bonuses, pvpBonuses}; `globals`: {power, piece,
  * label, effects, suppressed}; each bonus is {label, effects, suppressed}, its effects one text
  * ("Regeneration +10%, Accuracy +3%"); `totals`: {effect, figure} per effect.
@@ -26,10 +30,7 @@ class SetBonusModel : public QObject
 public:
     explicit SetBonusModel(Build &build, QObject *parent = nullptr);
 
-    [[nodiscard]] const SetBonusSummary &summary() const
-    {
-        return m_summary;
-    }
+    [[nodiscard]] const SetBonusSummary &summary() const;
     [[nodiscard]] QVariantList sets() const;
     [[nodiscard]] QVariantList globals() const;
     [[nodiscard]] QVariantList totals() const;
@@ -40,10 +41,12 @@ Q_SIGNALS:
 private:
     /// Follows every position and slot the build holds now; called whenever its lists change.
     void watchBuild();
-    void recompute();
+    void markStale();
 
     Build &m_build;
-    SetBonusSummary m_summary;
+    mutable SetBonusSummary m_summary;
+    mutable bool m_stale = true;
+    bool m_announcing = false;
     QList<QMetaObject::Connection> m_recordConnections;
 };
 

@@ -3,6 +3,7 @@
 #include "catalogue/boostset.h"
 #include "character/build.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -50,7 +51,10 @@ TEST_F(SetBonusModelTest, FollowsSlotsAddedAndFilledAfterItsStart)
     position->enhancementSlots()->first()->setBoost(set->boosts()->at(0));
     EXPECT_TRUE(model.totals().isEmpty());
     poolSlot->setBoost(set->boosts()->at(1));
-    EXPECT_GE(changes.count(), 3);
+    // Announced once for the whole batch of changes, at the next turn of the event loop.
+    EXPECT_EQ(changes.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 1);
 
     ASSERT_EQ(model.sets().size(), 1);
     const QVariantMap entry = model.sets().first().toMap();

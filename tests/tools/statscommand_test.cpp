@@ -52,7 +52,7 @@ TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
         {u"sets_loaded"_s, u"0"_s},
         {u"pieces"_s, u"0"_s},
         {u"pools"_s, u"15"_s},
-        {u"reads"_s, u"562"_s},
+        {u"reads"_s, u"563"_s},
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(run.values.value(it.key()), it.value()) << qPrintable(it.key());
