@@ -1,10 +1,13 @@
 #include "appstate/loadsequence.h"
 
 #include "appstate/notificationservice.h"
-#include "character/build.h"
-#include "character/powerassignment.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
+#include "character/build.h"
+#include "character/powerassignment.h"
+
+#include <QCoroSignal>
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +27,8 @@ QString progressCaption(qsizetype done, qsizetype total)
     return QString::number(percent) + u'%';
 }
 
-LoadSequence::LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching)
+LoadSequence::LoadSequence(
+    Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching)
     : m_catalogue(catalogue)
     , m_build(build)
     , m_loader(loader)
@@ -33,8 +37,22 @@ LoadSequence::LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &
 {
 }
 
+QCoro::Task<> LoadSequence::startUpLoadEnded()
+{
+    if (m_startUpLoadsRunning == 0)
+        co_return;
+    auto ended = qCoro(&m_startUpWatch, &StartUpLoadWatch::ended);
+    co_await ended;
+}
+
 QCoro::Task<> LoadSequence::fetchDatabase()
 {
+    ++m_startUpLoadsRunning;
+    // Also when a step fails: an import waiting for the catalogue goes on with what there is.
+    const auto ended = qScopeGuard([this] {
+        --m_startUpLoadsRunning;
+        Q_EMIT m_startUpWatch.ended();
+    });
     m_setFetching(true);
     const NotificationHandle toast = m_notifications.raise({
         .type = u"ongoing"_s,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,15 @@ class NotificationService;
 
 /// A progress caption: 100 × done / total rounded to a whole number, halves upwards, and "%" ("13%" for 1 of 8).
 [[nodiscard]] QString progressCaption(qsizetype done, qsizetype total);
+
+/// Tells when a start-up load ends, however it ends, so that others may wait for it.
+class StartUpLoadWatch : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void ended();
+};
 
 /**
  * @brief The two loads of the whole catalogue, with their progress toasts and a fetching flag.
@@ -31,6 +41,8 @@ public:
 
     /// The start-up load in eight steps, as far as the loader's load mode says, ending with mapBuildInherents().
     [[nodiscard]] QCoro::Task<> fetchDatabase();
+    /// Resumes once the start-up load that runs now has ended, however it ended; at once when none runs.
+    [[nodiscard]] QCoro::Task<> startUpLoadEnded();
     /// Completes every pool, every archetype's primary and secondary powerset and every set not yet read.
     [[nodiscard]] QCoro::Task<> fetchDatabaseAgain();
     /// Places the inherent powers into the build's inherent positions, reading the powers not loaded yet.
@@ -42,6 +54,8 @@ private:
     CatalogueLoader &m_loader;
     NotificationService &m_notifications;
     std::function<void(bool)> m_setFetching;
+    int m_startUpLoadsRunning = 0;
+    StartUpLoadWatch m_startUpWatch;
 };
 
 } // namespace zarno

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace zarno
-{
+namespace zarno {
 
 /**
  * @brief What a caller asks for when raising a toast.
@@ -50,4 +49,4 @@ public:
     int timeout = 0; /**< ms until the toast times out; 0: it stays until it is rewritten or dismissed */
 };
 
-}
+} // namespace zarno

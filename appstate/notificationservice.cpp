@@ -8,11 +8,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zarno
-{
+namespace zarno {
 
-namespace
-{
+namespace {
 
 // A toast that has timed out stays on screen this long while it leaves.
 constexpr int leavingMs = 1000;
@@ -79,7 +77,7 @@ QString effectiveColor(const QString &colorOverride, const TypeEntry &entry)
     return colorOverride;
 }
 
-}
+} // namespace
 
 NotificationHandle::NotificationHandle(NotificationService *service, int id)
     : m_service(service)
@@ -102,7 +100,11 @@ void NotificationHandle::dismiss() const
 }
 
 NotificationService::NotificationService(QObject *parent)
-    : NotificationService([] { return QDeadlineTimer::current().deadline(); }, parent)
+    : NotificationService(
+        [] {
+            return QDeadlineTimer::current().deadline();
+        },
+        parent)
 {
 }
 
@@ -292,4 +294,4 @@ int NotificationService::rowOf(int id) const
     return toast != m_toasts.cend() ? int(std::distance(m_toasts.cbegin(), toast)) : -1;
 }
 
-}
+} // namespace zarno

@@ -9,8 +9,7 @@
 
 #include <functional>
 
-namespace zarno
-{
+namespace zarno {
 
 class NotificationService;
 
@@ -29,7 +28,10 @@ public:
     /** @brief Removes the toast at once. */
     void dismiss() const;
 
-    [[nodiscard]] int id() const { return m_id; }
+    [[nodiscard]] int id() const
+    {
+        return m_id;
+    }
 
 private:
     friend class NotificationService;
@@ -117,4 +119,4 @@ private:
     int m_lastId = 0;
 };
 
-}
+} // namespace zarno

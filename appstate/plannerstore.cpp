@@ -1,14 +1,15 @@
 #include "appstate/plannerstore.h"
 
-#include "character/buildskeleton.h"
-#include "buildfile/casing.h"
-#include "character/enhancementslotrules.h"
 #include "appstate/loadsequence.h"
-#include "character/logging.h"
 #include "appstate/notificationservice.h"
-#include "character/powerassignment.h"
+#include "buildfile/casing.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
+#include "catalogue/detachedtask.h"
+#include "character/buildskeleton.h"
+#include "character/enhancementslotrules.h"
+#include "character/logging.h"
+#include "character/powerassignment.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,7 +49,9 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     const auto notifyFunction = [this](const QString &type, const QString &message) {
         notify(type, message);
     };
-    m_mbdImporter = std::make_unique<MbdImporter>(m_catalogue, m_build, *m_selection, *m_catalogueLoader, notifyFunction);
+    m_mbdImporter = std::make_unique<MbdImporter>(m_catalogue, m_build, *m_selection, *m_catalogueLoader, notifyFunction, [this] {
+        return m_loadSequence->startUpLoadEnded();
+    });
 }
 
 PlannerStore::~PlannerStore() = default;
@@ -109,13 +112,7 @@ Power *PlannerStore::getPowerFromSelectedModels(const QString &name) const
 
 void PlannerStore::fetchBuildLevels()
 {
-    // Fire and forget: a dropped task runs on to its end and reports failures to the console.
-    [[maybe_unused]] QCoro::Task<> task = fetchBuildLevelsTask();
-}
-
-QCoro::Task<> PlannerStore::fetchBuildLevelsTask()
-{
-    return zarno::fetchBuildLevels(m_build, m_dataSource);
+    startDetached(zarno::fetchBuildLevels(m_build, m_dataSource), u"fetchBuildLevels"_s);
 }
 
 void PlannerStore::buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents)
@@ -125,6 +122,7 @@ void PlannerStore::buildEmptyBuild(const QList<LevelStep> &levels, const QString
 
 BuildSlotEntry *PlannerStore::addPowerToBuild(Power *power)
 {
+    ++m_build.userEdits;
     return zarno::addPowerToBuild(m_build, power ? power : m_uiSelectedPower);
 }
 
@@ -135,11 +133,13 @@ bool PlannerStore::canPowerBeAssignedToBuildSlot(Power *power, BuildSlotEntry *p
 
 void PlannerStore::assignPowerToBuildSlot(Power *power, BuildSlotEntry *position)
 {
+    ++m_build.userEdits;
     zarno::assignPowerToBuildSlot(power, position);
 }
 
 void PlannerStore::removePowerFromBuild(Power *power)
 {
+    ++m_build.userEdits;
     zarno::removePowerFromBuild(m_build, power);
 }
 
@@ -155,36 +155,43 @@ BuildSlotEntry *PlannerStore::getBuildSlotByLevel(int level, bool onlyEmpty)
 
 void PlannerStore::addNextAvailableEnhancementSlotTo(BuildSlotEntry *position)
 {
+    ++m_build.userEdits;
     zarno::addNextAvailableEnhancementSlotTo(m_build, position);
 }
 
 void PlannerStore::addEnhancementSlotTo(EnhancementSlot *slot, BuildSlotEntry *position)
 {
+    ++m_build.userEdits;
     zarno::addEnhancementSlotTo(m_build, slot, position);
 }
 
 void PlannerStore::addEnhancementToSlot(EnhancementSlot *slot, Boost *boost)
 {
+    ++m_build.userEdits;
     zarno::addEnhancementToSlot(slot, boost);
 }
 
 void PlannerStore::clearEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
+    ++m_build.userEdits;
     zarno::clearEnhancementSlotFrom(position, slot);
 }
 
 void PlannerStore::removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
+    ++m_build.userEdits;
     zarno::removeEnhancementSlotFrom(position, slot);
 }
 
 void PlannerStore::emptyBuildSlot(BuildSlotEntry *position, bool dropPower)
 {
+    ++m_build.userEdits;
     zarno::emptyBuildSlot(position, dropPower);
 }
 
 void PlannerStore::clearAllBuildSlotEnhancements(BuildSlotEntry *position)
 {
+    ++m_build.userEdits;
     zarno::clearAllBuildSlotEnhancements(position);
 }
 
@@ -195,6 +202,7 @@ EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFre
 
 void PlannerStore::emptyBuild()
 {
+    ++m_build.userEdits;
     zarno::emptyBuild(m_build);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "appstate/loadsequence.h"
 #include "appstate/setbonusmodel.h"
-#include "character/build.h"
-#include "character/levelstep.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
-#include "character/selection.h"
-#include "character/selectoption.h"
 #include "catalogue/archetype.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogueloader.h"
 #include "catalogue/property.h"
+#include "character/build.h"
+#include "character/buildskeleton.h"
+#include "character/levelstep.h"
+#include "character/selection.h"
+#include "character/selectoption.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -18,9 +21,7 @@
 
 namespace zarno {
 
-class CatalogueLoader;
 class DataSource;
-class LoadSequence;
 class NotificationService;
 
 /**
@@ -174,49 +175,43 @@ public:
     /// The power named @p name among the selected powersets and the inherent powersets, or nullptr.
     Q_INVOKABLE [[nodiscard]] zarno::Power *getPowerFromSelectedModels(const QString &name) const;
 
-    /// Reads the leveling table and lays out the empty build (started by the build card).
-    Q_INVOKABLE void fetchBuildLevels();
-    [[nodiscard]] QCoro::Task<> fetchBuildLevelsTask();
-    void buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents);
-
-    // Catalogue loads and the lookup by name (plannerstoreloading.cpp). The void forms are for QML:
-    // they run on by themselves and write a failure to the debug console. The task forms are for C++
-    // callers that wait, and pass failures on as DataSourceError.
+    // Actions: each Q_INVOKABLE void action starts its component's task detached and writes a
+    // failure to the debug console. C++ callers that wait use the components' tasks, which pass
+    // failures on (DataSourceError from the catalogue).
     [[nodiscard]] CatalogueLoader &catalogueLoader()
     {
         return *m_catalogueLoader;
     }
+    [[nodiscard]] LoadSequence &loadSequence()
+    {
+        return *m_loadSequence;
+    }
+    [[nodiscard]] MbdImporter &mbdImporter()
+    {
+        return *m_mbdImporter;
+    }
+
+    /// Reads the leveling table and lays out the empty build (started by the build card); see fetchBuildLevels() of buildskeleton.h.
+    Q_INVOKABLE void fetchBuildLevels();
+    void buildEmptyBuild(const QList<LevelStep> &levels, const QStringList &inherents);
+
+    // Catalogue loads (plannerstoreloading.cpp): CatalogueLoader and LoadSequence.
     Q_INVOKABLE void fetchBoosts();
-    [[nodiscard]] QCoro::Task<> fetchBoostsTask();
     Q_INVOKABLE void fetchBoostsets(int mode = 1);
-    [[nodiscard]] QCoro::Task<> fetchBoostsetsTask(int mode = 1);
     Q_INVOKABLE void fetchBoostset(zarno::BoostSet *set, const QString &group);
-    [[nodiscard]] QCoro::Task<> fetchBoostsetTask(BoostSet *set, const QString &group);
-    /// The enhancement named @p name, or nullptr; see CatalogueLoader::getBoost().
-    [[nodiscard]] QCoro::Task<Boost *> getBoost(const QString &name, bool importMode = false);
     Q_INVOKABLE void fetchPowerset(zarno::Powerset *powerset, int mode = 1);
-    [[nodiscard]] QCoro::Task<> fetchPowersetTask(Powerset *powerset, int mode = 1);
     Q_INVOKABLE void fetchPower(zarno::Power *power);
-    [[nodiscard]] QCoro::Task<> fetchPowerTask(Power *power);
     Q_INVOKABLE void setPowersetIcon(zarno::Powerset *powerset);
     Q_INVOKABLE void fetchArchetypes();
-    [[nodiscard]] QCoro::Task<> fetchArchetypesTask();
     Q_INVOKABLE void fetchPowersets(int mode = 1);
-    [[nodiscard]] QCoro::Task<> fetchPowersetsTask(int mode = 1);
     Q_INVOKABLE void fetchEpics();
-    [[nodiscard]] QCoro::Task<> fetchEpicsTask();
     Q_INVOKABLE void fetchPools();
-    [[nodiscard]] QCoro::Task<> fetchPoolsTask();
     Q_INVOKABLE void fetchInherents();
-    [[nodiscard]] QCoro::Task<> fetchInherentsTask();
     /// The start-up load with the load mode in fetchLoadType.
     Q_INVOKABLE void fetchDatabase();
-    [[nodiscard]] QCoro::Task<> fetchDatabaseTask();
     /// The full download of everything not loaded yet.
     Q_INVOKABLE void fetchDatabaseAgain();
-    [[nodiscard]] QCoro::Task<> fetchDatabaseAgainTask();
     Q_INVOKABLE void mapBuildInherents();
-    [[nodiscard]] QCoro::Task<> mapBuildInherentsTask();
 
     /// Places @p power, or uiSelectedPower when none is given, in the target or the first position it fits.
     Q_INVOKABLE zarno::BuildSlotEntry *addPowerToBuild(zarno::Power *power = nullptr);
@@ -251,17 +246,14 @@ public:
     /// Refills mbdObject from the build and the selections.
     Q_INVOKABLE void createMBDObject();
     [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
-    /// Imports a parsed MBD root object: started, not awaited.
+    // The import (MbdImporter).
+    /// Imports a parsed MBD root object.
     Q_INVOKABLE void loadMBDObject(const QJsonObject &build);
-    [[nodiscard]] QCoro::Task<MbdImportReport> loadMBDObjectTask(QJsonObject build);
-    /// "Update" of the build text dialog: the text step, then the JSON step; started, not awaited.
+    /// "Update" of the build text dialog: the text step, then the JSON step.
     Q_INVOKABLE void loadMBDText(const QString &text);
-    /// The report of the import, or nothing when the text loads nothing.
-    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> loadMBDTextTask(QString text);
-    /// Imports the build file @p file names (the URL the host's open dialog returns); started, not
-    /// awaited. A file that cannot be imported is notified and leaves the build as it was.
+    /// Imports the build file @p file names (the URL the host's open dialog returns). A file that
+    /// cannot be imported is notified and leaves the build as it was.
     Q_INVOKABLE void importBuildFile(const QUrl &file);
-    [[nodiscard]] QCoro::Task<BuildFileImport> importBuildFileTask(const QUrl &file);
 
 Q_SIGNALS:
     void mbdObjectChanged();

@@ -1,4 +1,4 @@
-// PlannerStore's catalogue actions: each forwards to the catalogue loader or the load sequence.
+// PlannerStore's catalogue actions: each starts the catalogue loader's or the load sequence's task.
 
 #include "appstate/plannerstore.h"
 
@@ -12,60 +12,30 @@ namespace zarno {
 
 void PlannerStore::fetchBoosts()
 {
-    startDetached(fetchBoostsTask(), u"fetchBoosts"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchBoostsTask()
-{
-    return m_catalogueLoader->fetchBoosts();
+    startDetached(m_catalogueLoader->fetchBoosts(), u"fetchBoosts"_s);
 }
 
 void PlannerStore::fetchBoostsets(int mode)
 {
-    startDetached(fetchBoostsetsTask(mode), u"fetchBoostsets"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchBoostsetsTask(int mode)
-{
-    return m_catalogueLoader->fetchBoostsets(mode);
+    startDetached(m_catalogueLoader->fetchBoostsets(mode), u"fetchBoostsets"_s);
 }
 
 void PlannerStore::fetchBoostset(BoostSet *set, const QString &group)
 {
     if (set)
-        startDetached(fetchBoostsetTask(set, group), u"fetchBoostset"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchBoostsetTask(BoostSet *set, const QString &group)
-{
-    return m_catalogueLoader->fetchBoostset(set, group);
-}
-
-QCoro::Task<Boost *> PlannerStore::getBoost(const QString &name, bool importMode)
-{
-    return m_catalogueLoader->getBoost(name, importMode);
+        startDetached(m_catalogueLoader->fetchBoostset(set, group), u"fetchBoostset"_s);
 }
 
 void PlannerStore::fetchPowerset(Powerset *powerset, int mode)
 {
     if (powerset)
-        startDetached(fetchPowersetTask(powerset, mode), u"fetchPowerset "_s + powerset->value());
-}
-
-QCoro::Task<> PlannerStore::fetchPowersetTask(Powerset *powerset, int mode)
-{
-    return m_catalogueLoader->fetchPowerset(powerset, mode);
+        startDetached(m_catalogueLoader->fetchPowerset(powerset, mode), u"fetchPowerset "_s + powerset->value());
 }
 
 void PlannerStore::fetchPower(Power *power)
 {
     if (power)
-        startDetached(fetchPowerTask(power), u"fetchPower "_s + power->value());
-}
-
-QCoro::Task<> PlannerStore::fetchPowerTask(Power *power)
-{
-    return m_catalogueLoader->fetchPower(power);
+        startDetached(m_catalogueLoader->fetchPower(power), u"fetchPower "_s + power->value());
 }
 
 void PlannerStore::setPowersetIcon(Powerset *powerset)
@@ -76,82 +46,42 @@ void PlannerStore::setPowersetIcon(Powerset *powerset)
 
 void PlannerStore::fetchArchetypes()
 {
-    startDetached(fetchArchetypesTask(), u"fetchArchetypes"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchArchetypesTask()
-{
-    return m_catalogueLoader->fetchArchetypes();
+    startDetached(m_catalogueLoader->fetchArchetypes(), u"fetchArchetypes"_s);
 }
 
 void PlannerStore::fetchPowersets(int mode)
 {
-    startDetached(fetchPowersetsTask(mode), u"fetchPowersets"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchPowersetsTask(int mode)
-{
-    return m_catalogueLoader->fetchPowersets(mode);
+    startDetached(m_catalogueLoader->fetchPowersets(mode), u"fetchPowersets"_s);
 }
 
 void PlannerStore::fetchEpics()
 {
-    startDetached(fetchEpicsTask(), u"fetchEpics"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchEpicsTask()
-{
-    return m_catalogueLoader->fetchEpics();
+    startDetached(m_catalogueLoader->fetchEpics(), u"fetchEpics"_s);
 }
 
 void PlannerStore::fetchPools()
 {
-    startDetached(fetchPoolsTask(), u"fetchPools"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchPoolsTask()
-{
-    return m_catalogueLoader->fetchPools();
+    startDetached(m_catalogueLoader->fetchPools(), u"fetchPools"_s);
 }
 
 void PlannerStore::fetchInherents()
 {
-    startDetached(fetchInherentsTask(), u"fetchInherents"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchInherentsTask()
-{
-    return m_catalogueLoader->fetchInherents();
+    startDetached(m_catalogueLoader->fetchInherents(), u"fetchInherents"_s);
 }
 
 void PlannerStore::fetchDatabase()
 {
-    startDetached(fetchDatabaseTask(), u"fetchDatabase"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchDatabaseTask()
-{
-    return m_loadSequence->fetchDatabase();
+    startDetached(m_loadSequence->fetchDatabase(), u"fetchDatabase"_s);
 }
 
 void PlannerStore::fetchDatabaseAgain()
 {
-    startDetached(fetchDatabaseAgainTask(), u"fetchDatabaseAgain"_s);
-}
-
-QCoro::Task<> PlannerStore::fetchDatabaseAgainTask()
-{
-    return m_loadSequence->fetchDatabaseAgain();
+    startDetached(m_loadSequence->fetchDatabaseAgain(), u"fetchDatabaseAgain"_s);
 }
 
 void PlannerStore::mapBuildInherents()
 {
-    startDetached(mapBuildInherentsTask(), u"mapBuildInherents"_s);
-}
-
-QCoro::Task<> PlannerStore::mapBuildInherentsTask()
-{
-    return m_loadSequence->mapBuildInherents();
+    startDetached(m_loadSequence->mapBuildInherents(), u"mapBuildInherents"_s);
 }
 
 } // namespace zarno

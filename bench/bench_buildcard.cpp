@@ -17,11 +17,11 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <benchmark/benchmark.h>
@@ -98,7 +98,7 @@ bool openPlanner(Planner &planner)
     while (planner.store->buildSlots()->count() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     planner.store->setFetchLoadType(1);
-    QCoro::waitFor(planner.store->fetchDatabaseTask());
+    QCoro::waitFor(planner.store->loadSequence().fetchDatabase());
     waitForFrame(planner.window);
     return true;
 }
@@ -135,7 +135,7 @@ ImportRun importIntoTheCard(Planner &planner)
 
     clock.start();
     ticker.start();
-    QCoro::Task<BuildFileImport> import = planner.store->importBuildFileTask(planner.buildFile);
+    QCoro::Task<BuildFileImport> import = planner.store->mbdImporter().importFile(planner.buildFile);
     if (!QCoro::waitFor(import).report)
         std::fputs("bench_buildcard: the build file was not imported\n", stderr);
     waitForFrame(planner.window);
@@ -186,13 +186,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     std::printf("cold import (sets read on the way): complete after %.1f ms, longest GUI-thread work %.1f ms, longest frame %.1f ms\n"
                 "warm imports: complete after %.1f ms best, %.1f ms worst; longest GUI-thread work %.1f ms, longest frame %.1f ms\n",
-                g_cold.completeMs,
-                g_cold.maxBusyMs,
-                g_cold.maxFrameMs,
-                g_warmBestMs,
-                g_warmWorst.completeMs,
-                g_warmWorst.maxBusyMs,
-                g_warmWorst.maxFrameMs);
+        g_cold.completeMs, g_cold.maxBusyMs, g_cold.maxFrameMs, g_warmBestMs, g_warmWorst.completeMs, g_warmWorst.maxBusyMs, g_warmWorst.maxFrameMs);
     planner.engine.reset();
     installPlannerInstances(nullptr, nullptr);
     return 0;

@@ -85,7 +85,7 @@ LoadRun runLoad()
         run.requests.append({path, members});
     });
     PlannerStore store(source);
-    QCoro::waitFor(store.fetchBuildLevelsTask());
+    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     store.setFetchLoadType(1);
 
     // The event loop runs this every millisecond it gets the chance; a longer gap between two
@@ -110,7 +110,7 @@ LoadRun runLoad()
 
     clock.start();
     ticker.start();
-    QCoro::waitFor(store.fetchDatabaseTask());
+    QCoro::waitFor(store.loadSequence().fetchDatabase());
     const qint64 elapsedNs = clock.nsecsElapsed();
     ticker.stop();
     tick();
@@ -172,15 +172,8 @@ int main(int argc, char **argv)
         std::printf("load a: %.1f ms mean, %.1f ms best; floor b: %.1f ms mean, %.1f ms best (%lld entries)\n"
                     "ratio a/b: %.2f of the means, %.2f of the best runs\n"
                     "max GUI-thread gap: %.1f ms wall clock; longest GUI-thread CPU work between two turns of the event loop: %.1f ms\n",
-                    g_load.mean() * 1e3,
-                    g_load.best * 1e3,
-                    g_floor.mean() * 1e3,
-                    g_floor.best * 1e3,
-                    static_cast<long long>(g_requests.size()),
-                    g_load.mean() / g_floor.mean(),
-                    g_load.best / g_floor.best,
-                    g_maxGapMs,
-                    g_maxBusyMs);
+            g_load.mean() * 1e3, g_load.best * 1e3, g_floor.mean() * 1e3, g_floor.best * 1e3, static_cast<long long>(g_requests.size()),
+            g_load.mean() / g_floor.mean(), g_load.best / g_floor.best, g_maxGapMs, g_maxBusyMs);
     }
     return 0;
 }

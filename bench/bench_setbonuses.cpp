@@ -60,9 +60,9 @@ int main(int argc, char **argv)
     PlannerStore store(source);
     store.setShowDebugConsoleErrors(false);
     store.setFetchLoadType(1);
-    QCoro::waitFor(store.fetchBuildLevelsTask());
-    QCoro::waitFor(store.fetchDatabaseTask());
-    const BuildFileImport imported = QCoro::waitFor(store.importBuildFileTask(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"))));
+    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
+    QCoro::waitFor(store.loadSequence().fetchDatabase());
+    const BuildFileImport imported = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"))));
     if (!imported.report) {
         std::fprintf(stderr, "the build did not import\n");
         return 1;

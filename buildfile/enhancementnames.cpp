@@ -1,11 +1,13 @@
 #include "buildfile/enhancementnames.h"
 
-#include "character/logging.h"
 #include "catalogue/boost.h"
 #include "catalogue/boostgroup.h"
 #include "catalogue/boostset.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
+#include "character/logging.h"
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,7 +112,7 @@ Boost *pieceNamed(const BoostSet &set, const QString &name)
     return nullptr;
 }
 
-Boost *findPiece(const BoostSet &set, const QStringList &values)
+Boost *pieceWithValue(const BoostSet &set, const QStringList &values)
 {
     for (const QString &value : values) {
         for (Boost *piece : *set.boosts()) {
@@ -119,6 +121,41 @@ Boost *findPiece(const BoostSet &set, const QStringList &values)
         }
     }
     return nullptr;
+}
+
+// A search for a piece: which sets may hold it, judged by their names, and how to find it in a set.
+struct PieceSearch {
+    std::function<bool(const BoostSet &)> mayHold;
+    std::function<Boost *(const BoostSet &)> pieceIn;
+};
+
+// The sets that search.mayHold names come first, each loaded when it is not yet; then, for a set named
+// unlike its pieces, every set as it is loaded. The first piece found is the answer.
+QCoro::Task<Boost *> findPiece(const Catalogue &catalogue, CatalogueLoader &loader, PieceSearch search)
+{
+    // Lists are copied: loading a set may run other work that changes them.
+    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
+    for (BoostGroup *group : groups) {
+        const QList<BoostSet *> sets = group->boostSets()->toList();
+        for (BoostSet *set : sets) {
+            if (!search.mayHold(*set))
+                continue;
+            if (!set->loaded()) {
+                // GCC 12: no temporary with a destructor inside a co_await expression.
+                const QCoro::Task<> load = loader.fetchBoostset(set, group->value());
+                co_await load;
+            }
+            if (Boost *piece = search.pieceIn(*set))
+                co_return piece;
+        }
+    }
+    for (const BoostGroup *group : catalogue.boostGroups) {
+        for (const BoostSet *set : *group->boostSets()) {
+            if (Boost *piece = search.pieceIn(*set))
+                co_return piece;
+        }
+    }
+    co_return nullptr;
 }
 
 } // namespace
@@ -163,43 +200,48 @@ QString genericTypeForUid(const QString &uid)
     return {};
 }
 
+QString uidOfBoost(const Boost &boost)
+{
+    if (boost.group() == u"category")
+        return {};
+    if (boost.group() != u"generic")
+        return boost.value();
+    // The first spelling of an aspect is the one files carry.
+    for (const GenericAspect &generic : genericAspects) {
+        if (generic.type == boost.value())
+            return craftedPrefix.toString() + generic.aspect.toString();
+    }
+    // The origin types ("Science_Boost") are internal names themselves.
+    const bool internalName = std::ranges::none_of(boost.value(), [](QChar c) {
+        return c.isSpace();
+    });
+    return internalName ? boost.value() : QString();
+}
+
 QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid)
 {
     if (uid.isEmpty())
         co_return nullptr;
 
     const QString genericType = genericTypeForUid(uid);
-    if (!genericType.isEmpty()) {
-        for (Boost *generic : catalogue.genericBoosts) {
-            if (generic->value() == genericType)
-                co_return generic;
-        }
+    for (Boost *generic : catalogue.genericBoosts) {
+        if (generic->value() == (genericType.isEmpty() ? uid : genericType))
+            co_return generic;
     }
 
     const QStringList values = pieceValuesForUid(uid);
-    // Lists are copied: loading a set may run other work that changes them.
-    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
-    for (BoostGroup *group : groups) {
-        const QList<BoostSet *> sets = group->boostSets()->toList();
-        for (BoostSet *set : sets) {
-            if (!uidMayNameSet(uid, *set))
-                continue;
-            if (!set->loaded()) {
-                // GCC 12: no temporary with a destructor inside a co_await expression.
-                const QCoro::Task<> load = loader.fetchBoostset(set, group->value());
-                co_await load;
-            }
-            if (Boost *piece = findPiece(*set, values))
-                co_return piece;
-        }
-    }
-    // A set named unlike its pieces: search what is loaded.
-    for (const BoostGroup *group : catalogue.boostGroups) {
-        for (const BoostSet *set : *group->boostSets()) {
-            if (Boost *piece = findPiece(*set, values))
-                co_return piece;
-        }
-    }
+    const PieceSearch search{
+        [&uid](const BoostSet &set) {
+            return uidMayNameSet(uid, set);
+        },
+        [&values](const BoostSet &set) {
+            return pieceWithValue(set, values);
+        },
+    };
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<Boost *> find = findPiece(catalogue, loader, search);
+    if (Boost *piece = co_await find)
+        co_return piece;
     qCInfo(buildLog).noquote() << u"resolveBoostUid: Not found: "_s + uid;
     co_return nullptr;
 }
@@ -229,28 +271,16 @@ QCoro::Task<Boost *> findPieceByName(const Catalogue &catalogue, CatalogueLoader
     const QStringList setNames = setNamesOfPiece(name);
     if (setNames.isEmpty())
         co_return nullptr;
-    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
-    for (BoostGroup *group : groups) {
-        const QList<BoostSet *> sets = group->boostSets()->toList();
-        for (BoostSet *set : sets) {
-            if (!setNames.contains(set->label()))
-                continue;
-            if (!set->loaded()) {
-                // GCC 12: no temporary with a destructor inside a co_await expression.
-                const QCoro::Task<> load = loader.fetchBoostset(set, group->value());
-                co_await load;
-            }
-            if (Boost *piece = pieceNamed(*set, name))
-                co_return piece;
-        }
-    }
-    for (const BoostGroup *group : catalogue.boostGroups) {
-        for (const BoostSet *set : *group->boostSets()) {
-            if (Boost *piece = pieceNamed(*set, name))
-                co_return piece;
-        }
-    }
-    co_return nullptr;
+    const PieceSearch search{
+        [&setNames](const BoostSet &set) {
+            return setNames.contains(set.label());
+        },
+        [&name](const BoostSet &set) {
+            return pieceNamed(set, name);
+        },
+    };
+    const QCoro::Task<Boost *> find = findPiece(catalogue, loader, search);
+    co_return co_await find;
 }
 
 } // namespace zarno

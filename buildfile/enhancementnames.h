@@ -42,6 +42,12 @@ class CatalogueLoader;
 [[nodiscard]] QString genericTypeForUid(const QString &uid);
 
 /**
+ * The internal name that files give @p boost: a set piece's value, "Crafted_" and the aspect for a
+ * generic enhancement, the type itself for an origin type ("Science_Boost"); empty for a category record.
+ */
+[[nodiscard]] QString uidOfBoost(const Boost &boost);
+
+/**
  * The catalogue record that @p uid names, or nullptr. Sets that the name points at are loaded first
  * when they are not loaded yet.
  */

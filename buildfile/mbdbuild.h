@@ -17,15 +17,15 @@ namespace zarno {
 
 /** @brief The enhancement in one slot ("Enhancement" of a slot entry). */
 struct MbdEnhancement {
+    /// The internal name ("Crafted_Hecatomb_A") by which files of the format's current planner name the
+    /// enhancement, often instead of its display name; written first, and only when the record has one.
+    QString uid;
     /// Display name of the enhancement: a set piece's full name, a generic's or a category's name.
     QString enhancement;
     QString grade = QStringLiteral("None");
     int ioLevel = 49;
     QString relativeLevel = QStringLiteral("Even");
     bool obtained = false;
-    /// The internal name ("Crafted_Hecatomb_A") by which files of the format's current planner name
-    /// the enhancement instead of its display name. Read, never written.
-    QString uid;
 
     bool operator==(const MbdEnhancement &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "buildfile/mbdexport.h"
 
 #include "buildfile/casing.h"
+#include "buildfile/enhancementnames.h"
 #include "character/build.h"
 #include "character/buildslotentry.h"
 #include "character/selection.h"
@@ -21,6 +22,7 @@ MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position)
         const Boost *boost = slot->boost();
         if (boost && !boost->label().isEmpty()) {
             MbdEnhancement enhancement;
+            enhancement.uid = uidOfBoost(*boost);
             enhancement.enhancement = boost->label();
             slotEntry.enhancement = enhancement;
         }
@@ -35,8 +37,8 @@ void fillMbdBuild(MbdBuild &object, const Selection &selection, const Build &bui
     object.alignment = selection.alignmentModel()->value();
     object.characterClass = u"Class_"_s + toWordUpperCase(selection.archetypeModel()->label(), u" "_s, u"_"_s);
 
-    const QList<const Powerset *> selections{selection.primaryModel(), selection.secondaryModel(), nullptr, selection.pool1Model(),
-                                             selection.pool2Model(),   selection.pool3Model(),     selection.pool4Model(), selection.epicModel()};
+    const QList<const Powerset *> selections{selection.primaryModel(), selection.secondaryModel(), nullptr, selection.pool1Model(), selection.pool2Model(),
+        selection.pool3Model(), selection.pool4Model(), selection.epicModel()};
     object.powerSets.clear();
     for (const Powerset *powerset : selections)
         object.powerSets.append(powerset ? toValueUpperCase(powerset->value()) : QString());

@@ -6,11 +6,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
+namespace {
+
+// A plain path, as the host's open dialog answers it, reaches the entry as a URL without a scheme,
+// split at "?" and "#"; put together again, it is the path ("C:" reads as a one-letter scheme).
+QString localPathOf(const QUrl &file)
+{
+    if (file.isLocalFile())
+        return file.toLocalFile();
+    if (file.scheme().size() > 1 || !file.host().isEmpty())
+        return {};
+    QString path = file.path(QUrl::FullyDecoded);
+    if (file.hasQuery())
+        path += u'?' + file.query(QUrl::FullyDecoded);
+    if (file.hasFragment())
+        path += u'#' + file.fragment(QUrl::FullyDecoded);
+    return file.scheme().isEmpty() ? path : file.scheme() + u':' + path;
+}
+
+} // namespace
+
 MbdJsonStep readMbdFile(const QUrl &file)
 {
-    if (!file.isLocalFile())
+    const QString path = localPathOf(file);
+    if (path.isEmpty())
         return {std::nullopt, u"cannot read %1: only files on this computer can be opened"_s.arg(file.toDisplayString())};
-    const QString path = file.toLocalFile();
     QFile reader(path);
     if (!reader.open(QIODevice::ReadOnly))
         return {std::nullopt, u"cannot read %1: %2"_s.arg(path, reader.errorString())};

@@ -3,14 +3,20 @@
 #include "buildfile/enhancementnames.h"
 #include "buildfile/mbdfile.h"
 #include "buildfile/mbdreader.h"
+#include "buildfile/mbdtext.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogueloader.h"
+#include "catalogue/importednames.h"
 #include "character/build.h"
 #include "character/enhancementslotrules.h"
 #include "character/logging.h"
 #include "character/powerassignment.h"
 #include "character/selection.h"
 
+#include <QHash>
+#include <QJsonDocument>
+
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +60,26 @@ void selectPowersets(Selection &selection, const RecordList<Powerset> &pools, Ar
     }
 }
 
+// The first empty position of @p level whose kind takes @p power, else the first empty one: a build
+// whose primary pick at level 1 is left empty keeps its secondary pick in the secondary position.
+BuildSlotEntry *emptyPositionOfLevel(const Build &build, const Power *power, int level)
+{
+    for (BuildSlotEntry *position : build.buildSlots) {
+        if (position->level() == level && canPowerBeAssignedToBuildSlot(power, position))
+            return position;
+    }
+    return getBuildSlotByLevel(build, level, true);
+}
+
+// A power of an inherent powerset, which the game grants; the data lacks some of them (Fast Snipe).
+bool inInherentPowerset(const Catalogue &catalogue, const QString &powerName)
+{
+    const QString powerset = powerName.first(std::max<qsizetype>(powerName.lastIndexOf(u'.'), 0)).toLower();
+    return std::ranges::any_of(catalogue.inherents, [&powerset](const Powerset *inherent) {
+        return inherent->value() == powerset;
+    });
+}
+
 BuildSlotEntry *inherentPositionHolding(const Build &build, const Power *power)
 {
     for (BuildSlotEntry *position : build.inherentSlots) {
@@ -65,12 +91,39 @@ BuildSlotEntry *inherentPositionHolding(const Build &build, const Power *power)
 
 } // namespace
 
-MbdImporter::MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify)
+QString importItemKindName(MbdImportItem::Kind kind)
+{
+    switch (kind) {
+    case MbdImportItem::Kind::Placed:
+        return u"placed"_s;
+    case MbdImportItem::Kind::PlacedRenamed:
+        return u"placed under a renamed name"_s;
+    case MbdImportItem::Kind::Granted:
+        return u"granted by the game, skipped"_s;
+    case MbdImportItem::Kind::Duplicate:
+        return u"named twice, placed once"_s;
+    case MbdImportItem::Kind::UnknownPower:
+        return u"unknown power"_s;
+    case MbdImportItem::Kind::NoBuildPosition:
+        return u"no build position"_s;
+    case MbdImportItem::Kind::NoEnhancementSlot:
+        return u"no enhancement slot"_s;
+    case MbdImportItem::Kind::UnknownEnhancement:
+        return u"unknown enhancement"_s;
+    case MbdImportItem::Kind::UnknownChoice:
+        return u"unknown archetype, origin or alignment"_s;
+    }
+    return {};
+}
+
+MbdImporter::MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify,
+    std::function<QCoro::Task<>()> startUpLoadEnded)
     : m_catalogue(catalogue)
     , m_build(build)
     , m_selection(selection)
     , m_loader(loader)
     , m_notify(std::move(notify))
+    , m_startUpLoadEnded(std::move(startUpLoadEnded))
 {
 }
 
@@ -88,32 +141,52 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
 {
     const quint64 generation = ++m_generation;
     MbdImportReport report;
+    using Kind = MbdImportItem::Kind;
+    const auto record = [&report](Kind kind, const QString &name, const QString &current = {}) {
+        report.items.append({kind, name, current});
+    };
     const auto notice = [this, &report](const QString &message) {
         report.notices.append(message);
         if (report.notices.size() <= maximumNotifications)
             m_notify(u"negative"_s, message);
     };
-    // After every wait: a newer import owns the build now.
-    const auto superseded = [this, generation, &report] {
+    {
+        // GCC 12: no temporary with a destructor inside a co_await expression.
+        const QCoro::Task<> loaded = m_startUpLoadEnded();
+        co_await loaded;
+    }
+    const quint64 userEdits = m_build.userEdits;
+    // After every wait: a newer import owns the build now, or the user has changed it.
+    const auto interrupted = [this, generation, userEdits, &report] {
         report.superseded = generation != m_generation;
-        return report.superseded;
+        report.stopped = !report.superseded && m_build.userEdits != userEdits;
+        if (report.stopped)
+            m_notify(u"warning"_s, u"Build import stopped: the build was changed before the file was read to its end"_s);
+        return report.superseded || report.stopped;
     };
+    if (interrupted())
+        co_return finished(std::move(report));
     Build &build = m_build;
 
     emptyBuild(build);
 
-    if (SelectOption *origin = m_selection.getOrigin(file.origin))
+    if (SelectOption *origin = m_selection.getOrigin(file.origin)) {
         m_selection.setOriginModel(origin);
-    else
+    } else {
+        record(Kind::UnknownChoice, file.origin);
         notice(u"Unknown Origin "_s + file.origin);
+    }
 
-    if (SelectOption *alignment = m_selection.getAlignment(file.alignment))
+    if (SelectOption *alignment = m_selection.getAlignment(file.alignment)) {
         m_selection.setAlignmentModel(alignment);
-    else
+    } else {
+        record(Kind::UnknownChoice, file.alignment);
         notice(u"Unknown Alignment "_s + file.alignment);
+    }
 
     Archetype *archetype = m_catalogue.getArchetype(file.characterClass);
     if (!archetype) {
+        record(Kind::UnknownChoice, file.characterClass);
         notice(u"Unknown Archetype "_s + file.characterClass);
         co_return finished(std::move(report));
     }
@@ -132,34 +205,71 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
             // What was listed before the failure can still be placed.
             qCWarning(buildLog) << "loadMBDObject: loading" << powerset->value() << "failed:" << error.what();
         }
-        if (superseded())
+        if (interrupted())
             co_return finished(std::move(report));
     }
 
+    // Where each power placed so far was recorded, to release it when a later entry takes its position.
+    QHash<const Power *, qsizetype> placedItems;
     for (qsizetype index = 0; index < file.powerEntries.size(); ++index) {
         const MbdPowerEntry &entry = file.powerEntries.at(index);
         if (entry.powerName.isEmpty() || entry.level < 0)
             continue;
         Power *power = m_selection.powerNamed(entry.powerName, m_catalogue.inherents);
+        QString renamedTo;
         if (!power) {
-            notice(u"Unknown Power "_s + entry.powerName);
+            renamedTo = currentName(renamedPowers, entry.powerName).toString();
+            power = m_selection.powerNamed(renamedTo, m_catalogue.inherents);
+        }
+        if (!power) {
+            if (inInherentPowerset(m_catalogue, entry.powerName)) {
+                record(Kind::Granted, entry.powerName);
+            } else {
+                record(Kind::UnknownPower, entry.powerName);
+                notice(u"Unknown Power "_s + entry.powerName);
+            }
+            continue;
+        }
+        if (placedItems.contains(power)) {
+            record(Kind::Duplicate, entry.powerName);
+            notice(u"Power named twice, placed once: "_s + entry.powerName);
             continue;
         }
 
         BuildSlotEntry *position = nullptr;
-        if (power->powersetType() == PowersetType::INHERIT) {
-            position = inherentPositionHolding(build, power);
-        } else if (index < build.buildSlots.size()) {
-            // Entries after the picks are powers that other planners list beside the build (granted,
-            // class and incarnate powers, accolades); placed by level they would displace a pick.
-            position = getBuildSlotByLevel(build, entry.level, entry.level == 1);
-            if (position)
-                assignPowerToBuildSlot(power, position);
+        if (power->powersetType() == PowersetType::INHERIT || power->level() < 0) {
+            // An inherent the build has no position for, or a power granted with another (Translocation).
+            position = power->powersetType() == PowersetType::INHERIT ? inherentPositionHolding(build, power) : nullptr;
+            if (!position) {
+                record(Kind::Granted, entry.powerName);
+                continue;
+            }
+        } else if (index < build.buildSlots.size() && entry.level != 1) {
+            position = getBuildSlotByLevel(build, entry.level, false);
+        } else {
+            // Entries after the picks are often powers that other planners list beside the build
+            // (granted, class and incarnate powers, accolades): they must not displace a pick.
+            position = emptyPositionOfLevel(build, power, entry.level);
         }
         if (!position) {
+            record(Kind::NoBuildPosition, entry.powerName);
             notice(u"Unable to find Build Slot for "_s + entry.powerName);
             continue;
         }
+        if (power->powersetType() != PowersetType::INHERIT) {
+            if (Power *displaced = isEmptyPosition(position) ? nullptr : position->power()) {
+                // A file that names one level twice: the later power takes the position, the earlier
+                // is released so that it can be placed again.
+                displaced->setAssigned(false);
+                MbdImportItem &displacedItem = report.items[placedItems.take(displaced)];
+                displacedItem.kind = Kind::NoBuildPosition;
+                --report.powersPlaced;
+                notice(u"Unable to find Build Slot for "_s + displacedItem.name);
+            }
+            assignPowerToBuildSlot(power, position);
+        }
+        placedItems.insert(power, report.items.size());
+        record(renamedTo.isEmpty() ? Kind::Placed : Kind::PlacedRenamed, entry.powerName, renamedTo);
         ++report.powersPlaced;
 
         for (qsizetype slotIndex = 0; slotIndex < entry.slotEntries.size(); ++slotIndex) {
@@ -174,6 +284,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
                     addEnhancementSlotTo(build, slot, position);
             }
             if (!slot) {
+                record(Kind::NoEnhancementSlot, entry.powerName);
                 notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
                 continue;
             }
@@ -187,29 +298,70 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
                 continue;
             ++report.enhancementsNamed;
 
+            const QString renamedPiece = currentName(renamedPieces, name).toString();
             Boost *boost = nullptr;
             try {
-                // GCC 12: no temporary with a destructor inside a co_await expression.
-                const QCoro::Task<Boost *> lookup = name.isEmpty() ? resolveBoostUid(m_catalogue, m_loader, uid) : m_loader.getBoost(name, true);
+                const QCoro::Task<Boost *> lookup = lookUpEnhancement(uid, renamedPiece.isEmpty() ? name : renamedPiece);
                 boost = co_await lookup;
-                if (!boost && !name.isEmpty()) {
-                    const QCoro::Task<Boost *> exact = findPieceByName(m_catalogue, m_loader, name);
-                    boost = co_await exact;
-                }
             } catch (const std::exception &error) {
-                qCWarning(buildLog) << "loadMBDObject: looking up" << (name.isEmpty() ? uid : name) << "failed:" << error.what();
+                qCWarning(buildLog) << "loadMBDObject: looking up" << (uid.isEmpty() ? name : uid) << "failed:" << error.what();
             }
-            if (superseded())
+            if (interrupted())
                 co_return finished(std::move(report));
+            const QString written = name.isEmpty() ? uid : name;
             if (!boost) {
-                notice(u"Unknown Enhancement "_s + (name.isEmpty() ? uid : name));
+                record(Kind::UnknownEnhancement, written);
+                notice(u"Unknown Enhancement "_s + written);
                 continue;
             }
+            if (!renamedPiece.isEmpty() && boost->label() == renamedPiece)
+                record(Kind::PlacedRenamed, name, renamedPiece);
             addEnhancementToSlot(slot, boost);
             ++report.enhancementsResolved;
         }
     }
     co_return finished(std::move(report));
+}
+
+QCoro::Task<Boost *> MbdImporter::lookUpEnhancement(QString uid, QString name)
+{
+    // The internal name is unambiguous where display names are not: two sets share a piece label.
+    if (!uid.isEmpty()) {
+        const QCoro::Task<Boost *> byUid = resolveBoostUid(m_catalogue, m_loader, uid);
+        if (Boost *boost = co_await byUid)
+            co_return boost;
+    }
+    if (name.isEmpty())
+        co_return nullptr;
+    const QCoro::Task<Boost *> exact = findPieceByName(m_catalogue, m_loader, name);
+    if (Boost *boost = co_await exact)
+        co_return boost;
+    const QCoro::Task<Boost *> byName = m_loader.getBoost(name, true);
+    co_return co_await byName;
+}
+
+QCoro::Task<MbdImportReport> MbdImporter::importObject(QJsonObject build)
+{
+    qCDebug(buildLog).noquote() << "loadMBDObject:" << QJsonDocument(build).toJson(QJsonDocument::Compact);
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<MbdImportReport> import = run(readMbdBuild(build));
+    co_return co_await import;
+}
+
+QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text)
+{
+    const MbdTextStep step = mbdTextStep(text);
+    if (step.kind == MbdTextStep::Mxd)
+        qCDebug(buildLog).noquote() << step.text;
+    if (step.kind != MbdTextStep::Json)
+        co_return std::nullopt;
+    const MbdJsonStep json = mbdJsonStep(step.text.toUtf8());
+    if (!json.build) {
+        qCWarning(buildLog).noquote() << json.error;
+        co_return std::nullopt;
+    }
+    const QCoro::Task<MbdImportReport> import = importObject(*json.build);
+    co_return co_await import;
 }
 
 QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)

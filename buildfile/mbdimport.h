@@ -3,6 +3,7 @@
 #include "buildfile/mbdbuild.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -11,6 +12,7 @@
 
 namespace zarno {
 
+class Boost;
 class Build;
 class Catalogue;
 class CatalogueLoader;
@@ -18,6 +20,36 @@ class Selection;
 
 /// Raises a notification of @p type ("negative", "warning", "info", ...) with @p message.
 using NotifyFunction = std::function<void(const QString &type, const QString &message)>;
+
+/** @brief What became of one entry of a build file (a power entry, or a name inside one). */
+struct MbdImportItem {
+    enum class Kind {
+        /// The power stands in a position.
+        Placed,
+        /// The power or enhancement was found under the name this data revision gives it (importednames.h).
+        PlacedRenamed,
+        /// A power the game grants by itself (the archetype's inherent, Double Jump, set bonuses): no build position holds it.
+        Granted,
+        /// The file names this power again; it stands where the first entry put it.
+        Duplicate,
+        UnknownPower,
+        NoBuildPosition,
+        NoEnhancementSlot,
+        UnknownEnhancement,
+        /// An archetype, origin or alignment that the planner does not know.
+        UnknownChoice,
+    };
+    Kind kind = Kind::Placed;
+    /// The name as the file writes it.
+    QString name;
+    /// For PlacedRenamed: the name it was found under.
+    QString current;
+
+    bool operator==(const MbdImportItem &) const = default;
+};
+
+/// What the report calls a kind: "placed", "unknown power", ...
+[[nodiscard]] QString importItemKindName(MbdImportItem::Kind kind);
 
 /** @brief What one import did; `zarno check` prints these figures. */
 struct MbdImportReport {
@@ -31,8 +63,12 @@ struct MbdImportReport {
     int enhancementsResolved = 0;
     /// Every problem found, in order; the first MbdImporter::maximumNotifications are notified.
     QStringList notices;
+    /// Every entry of the file with what became of it, in file order (a displaced power where it was displaced).
+    QList<MbdImportItem> items;
     /// A later import started before this one ended and took over the build.
     bool superseded = false;
+    /// The user changed the build while this import waited; the import stopped there.
+    bool stopped = false;
 };
 
 /** @brief What importing a build file came to. */
@@ -48,11 +84,11 @@ struct BuildFileImport {
  * and powerset selections, then places each power entry with its slots and enhancements, notifying
  * (type "negative") each part it cannot place and going on with the rest.
  *
- * Beyond the plain rules it reads files of the format's current planner: an enhancement named only by
- * "Uid" is resolved by that name, and power entries after the build picks (granted, class and
- * incarnate powers, accolades) reach inherent positions only, never displacing a pick. A name that the
- * lookup by name misses but that is exactly a piece's name resolves to that piece, so that the
- * planner's own export reads back (enhancementnames.h).
+ * Beyond the plain rules it keeps the build sound and reads files of other planners: an enhancement's
+ * "Uid" is resolved first, then its exact piece name, then the lookup by name; a power is placed once;
+ * a power displaced from its position is released; entries after the build picks fill only positions
+ * still empty; powers the game grants are skipped without a word; known renames of this data revision
+ * are followed (importednames.h).
  */
 class MbdImporter
 {
@@ -61,10 +97,20 @@ public:
     /// a few dozen at most; a made-up file could otherwise bury the window under toasts.
     static constexpr qsizetype maximumNotifications = 50;
 
-    MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify);
+    /// @p startUpLoadEnded resumes once a running start-up load has ended: a file read before would find no archetype.
+    MbdImporter(const Catalogue &catalogue, Build &build, Selection &selection, CatalogueLoader &loader, NotifyFunction notify,
+        std::function<QCoro::Task<>()> startUpLoadEnded);
 
-    /// Imports @p build; an import started while another waits makes the older one stop at its next step.
+    /**
+     * Imports @p build once a running start-up load has ended. An import started while another waits
+     * makes the older one stop at its next step; so does any edit of the build by the user, with a notification.
+     */
     [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    /// Imports a parsed MBD root object (the interface's loadMBDObject); the object goes to the debug console first.
+    [[nodiscard]] QCoro::Task<MbdImportReport> importObject(QJsonObject build);
+    /// "Update" of the build text dialog: the text step, then the JSON step (mbdtext.h); nothing, and
+    /// a debug console line, when the text loads nothing.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importText(QString text);
     /**
      * The one way a build file comes in: reads, checks and parses the file @p file names (a local
      * file URL), then imports it. A file that is missing, unreadable, too large or no build is
@@ -73,6 +119,8 @@ public:
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
+    /// The record an enhancement's internal name names, else its exact piece name, else the lookup by name.
+    [[nodiscard]] QCoro::Task<Boost *> lookUpEnhancement(QString uid, QString name);
     /// Raises the notification of the problems beyond maximumNotifications.
     MbdImportReport finished(MbdImportReport report);
 
@@ -81,6 +129,7 @@ private:
     Selection &m_selection;
     CatalogueLoader &m_loader;
     NotifyFunction m_notify;
+    std::function<QCoro::Task<>()> m_startUpLoadEnded;
     quint64 m_generation = 0;
 };
 

@@ -144,6 +144,11 @@ private:
 void writeEnhancement(JsonTextWriter &writer, const MbdEnhancement &enhancement)
 {
     writer.beginObject();
+    // Planners that read only internal names find the enhancement by "Uid", the others by its name.
+    if (!enhancement.uid.isEmpty()) {
+        writer.member(u"Uid");
+        writer.writeString(enhancement.uid);
+    }
     writer.member(u"Enhancement");
     writer.writeString(enhancement.enhancement);
     writer.member(u"Grade");

@@ -11,7 +11,7 @@ namespace zarno {
 class BoostGroup : public QObject
 {
     Q_OBJECT
-    /// Latch behind `loaded`.
+    /// Latch behind `loaded`: set when every member is loaded, by the powerset or group itself.
     ZARNO_PROPERTY(bool, loadedN, setLoadedN, false);
     ZARNO_PROPERTY(QString, label, setLabel);
     /// The label with every blank turned into "_".
@@ -39,7 +39,10 @@ public:
         return &m_boostSets;
     }
 
-    [[nodiscard]] bool loaded();
+    [[nodiscard]] bool loaded() const
+    {
+        return m_loadedN;
+    }
     /// True when the group holds a loaded set whose value is @p name.
     Q_INVOKABLE [[nodiscard]] bool isLoaded(const QString &name) const;
 
@@ -47,6 +50,9 @@ Q_SIGNALS:
     void loadedChanged();
 
 private:
+    /// Sets the latch once the members are all loaded; runs whenever they change.
+    void latchLoaded();
+
     Boost *m_boost;
     RecordList<BoostSet> m_boostSets{this};
 };

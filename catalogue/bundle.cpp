@@ -47,8 +47,7 @@ struct Bundle::Entry {
 
 Bundle::Bundle(QByteArrayView pack)
 {
-    if (pack.size() < headerSize || std::string_view(pack.data(), packMagic.size()) != packMagic
-        || readLittleEndian<quint32>(pack, 8) != packVersion) {
+    if (pack.size() < headerSize || std::string_view(pack.data(), packMagic.size()) != packMagic || readLittleEndian<quint32>(pack, 8) != packVersion) {
         return;
     }
     const quint32 count = readLittleEndian<quint32>(pack, 12);
@@ -143,10 +142,8 @@ std::optional<QByteArray> Bundle::read(QStringView key) const
     }
     QByteArray content(entry->rawLength, Qt::Uninitialized);
     size_t decodedLength = entry->rawLength;
-    const BrotliDecoderResult result = BrotliDecoderDecompress(size_t(entry->data.size()),
-                                                               reinterpret_cast<const uint8_t *>(entry->data.data()),
-                                                               &decodedLength,
-                                                               reinterpret_cast<uint8_t *>(content.data()));
+    const BrotliDecoderResult result = BrotliDecoderDecompress(
+        size_t(entry->data.size()), reinterpret_cast<const uint8_t *>(entry->data.data()), &decodedLength, reinterpret_cast<uint8_t *>(content.data()));
     if (result != BROTLI_DECODER_RESULT_SUCCESS || decodedLength != entry->rawLength) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace zarno {
 
@@ -35,13 +36,21 @@ class RecordList;
  * coroutines; the others write it to the `zarno.catalogue` console and go on.
  *
  * Records are made with the catalogue (or the record that holds them) as parent and live as long as it.
+ *
+ * One class, as the four areas share the catalogue, the data source, the load mode and the turns
+ * taken per record; its members are defined in one file per area, catalogueloader<area>.cpp.
  */
 class CatalogueLoader
 {
 public:
     /// @p storeLoadMode answers the store's current load mode, which some loaders hand on to the
     /// powersets they load instead of their own argument.
-    CatalogueLoader(Catalogue &catalogue, DataSource &source, std::function<int()> storeLoadMode);
+    CatalogueLoader(Catalogue &catalogue, DataSource &source, std::function<int()> storeLoadMode)
+        : m_catalogue(catalogue)
+        , m_source(source)
+        , m_storeLoadMode(std::move(storeLoadMode))
+    {
+    }
     CatalogueLoader(const CatalogueLoader &) = delete;
     /// The store's current load mode.
     [[nodiscard]] int loadMode() const
@@ -50,7 +59,7 @@ public:
     }
     CatalogueLoader &operator=(const CatalogueLoader &) = delete;
 
-    // Enhancements (boostloader.cpp)
+    // Enhancements (catalogueloaderboosts.cpp)
 
     /// Rebuilds the generic enhancements and the categories from the enhancement table; passes failures on.
     [[nodiscard]] QCoro::Task<> fetchBoosts();
@@ -62,7 +71,7 @@ public:
     /// Failures go to the console and leave the set as it was.
     [[nodiscard]] QCoro::Task<> fetchBoostset(BoostSet *set, QString group);
 
-    // Lookup by name (boostlookup.cpp)
+    // Lookup by name (catalogueloaderlookup.cpp)
 
     /**
      * The catalogue's enhancement for @p name: a set piece (names with ":"), a category or a generic
@@ -72,7 +81,7 @@ public:
      */
     [[nodiscard]] QCoro::Task<Boost *> getBoost(QString name, bool importMode = false);
 
-    // Powers (powerloader.cpp)
+    // Powers (catalogueloaderpowers.cpp)
 
     /// Lists @p powerset's powers from its powerset index unless listed, then reads them as @p mode says.
     [[nodiscard]] QCoro::Task<> fetchPowerset(Powerset *powerset, int mode = 1);
@@ -81,7 +90,7 @@ public:
     /// Sets the powerset's picture by the set icon rule.
     void setPowersetIcon(Powerset *powerset) const;
 
-    // Archetypes and powersets (archetypeloader.cpp)
+    // Archetypes and powersets (catalogueloaderarchetypes.cpp)
 
     /// Replaces the archetypes, sorted by label, and reads their archetype files.
     [[nodiscard]] QCoro::Task<> fetchArchetypes();

@@ -131,7 +131,8 @@ Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &membe
     return prefetch;
 }
 
-void DataSource::announce(const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+void DataSource::announce(
+    const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
 {
     const QMutexLocker lock(&m_announcedMutex);
     if (group->dropped || m_closing)
@@ -161,25 +162,24 @@ std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QS
 void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
 {
     // One worker, first in first out: reads run in the order they were started.
-    m_workers.start(
-        [this, read, followUp, group] {
-            if (read->cancelled.load(std::memory_order_relaxed))
-                return;
-            read->result = readDocument(m_bundle, read->path, read->members);
-            // The files this one names go into the queue before the GUI thread even sees it.
-            if (followUp && read->result.error.isEmpty())
-                announce(followUp->paths(read->result.document), followUp->members, followUp->then, group);
-            read->finished.store(true);
-            // A read that nobody awaits yet is picked up by its get() without a wake-up.
-            if (read->awaited.load()) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, read] {
-                        resumeWaiter(read);
-                    },
-                    Qt::QueuedConnection);
-            }
-        });
+    m_workers.start([this, read, followUp, group] {
+        if (read->cancelled.load(std::memory_order_relaxed))
+            return;
+        read->result = readDocument(m_bundle, read->path, read->members);
+        // The files this one names go into the queue before the GUI thread even sees it.
+        if (followUp && read->result.error.isEmpty())
+            announce(followUp->paths(read->result.document), followUp->members, followUp->then, group);
+        read->finished.store(true);
+        // A read that nobody awaits yet is picked up by its get() without a wake-up.
+        if (read->awaited.load()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, read] {
+                    resumeWaiter(read);
+                },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, const QStringList &members)

@@ -128,7 +128,8 @@ private:
     std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members);
     void enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
     /// Announces @p paths as reads of @p group; any thread.
-    void announce(const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
+    void announce(
+        const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
     std::shared_ptr<PendingRead> takeAnnounced(const QString &path, const QStringList &members);
     void dropUntaken(const std::shared_ptr<PrefetchGroup> &group);
     void resumeWaiter(const std::shared_ptr<PendingRead> &read);

@@ -11,7 +11,7 @@ namespace zarno {
 class Powerset : public QObject
 {
     Q_OBJECT
-    /// Latch behind `loaded`.
+    /// Latch behind `loaded`: set when every member is loaded, by the powerset or group itself.
     ZARNO_PROPERTY(bool, loadedN, setLoadedN, false);
     ZARNO_PROPERTY(QString, label, setLabel);
     /// Lower-case "category.powerset", e.g. "blaster_ranged.fire_blast".
@@ -39,12 +39,18 @@ public:
         return &m_powers;
     }
 
-    [[nodiscard]] bool loaded();
+    [[nodiscard]] bool loaded() const
+    {
+        return m_loadedN;
+    }
 
 Q_SIGNALS:
     void loadedChanged();
 
 private:
+    /// Sets the latch once the members are all loaded; runs whenever they change.
+    void latchLoaded();
+
     RecordList<Power> m_powers{this};
 };
 

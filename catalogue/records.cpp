@@ -8,14 +8,14 @@ namespace zarno {
 
 namespace {
 
-// Re-announces `loaded` whenever a member's own flag or the member list changes.
+// Runs @p latch whenever the member list changes or a member's own flag changes.
 template<typename Owner, typename Member, typename MemberSignal>
-void forwardMemberLoaded(Owner *owner, RecordList<Member> *members, MemberSignal memberLoadedChanged)
+void latchOnMemberChanges(Owner *owner, RecordList<Member> *members, MemberSignal memberLoadedChanged, void (Owner::*latch)())
 {
     const auto connectRows = [=](int first, int last) {
         for (int row = first; row <= last; ++row)
-            QObject::connect(members->at(row), memberLoadedChanged, owner, &Owner::loadedChanged, Qt::UniqueConnection);
-        Q_EMIT owner->loadedChanged();
+            QObject::connect(members->at(row), memberLoadedChanged, owner, latch, Qt::UniqueConnection);
+        (owner->*latch)();
     };
     QObject::connect(members, &QAbstractItemModel::rowsInserted, owner, [=](const QModelIndex &, int first, int last) {
         connectRows(first, last);
@@ -23,18 +23,17 @@ void forwardMemberLoaded(Owner *owner, RecordList<Member> *members, MemberSignal
     QObject::connect(members, &QAbstractItemModel::modelReset, owner, [=] {
         connectRows(0, int(members->size()) - 1);
     });
-    QObject::connect(members, &QAbstractItemModel::rowsRemoved, owner, &Owner::loadedChanged);
+    QObject::connect(members, &QAbstractItemModel::rowsRemoved, owner, latch);
+    // The latch is the answer: `loaded` changes exactly when it does.
+    QObject::connect(owner, &Owner::loadedNChanged, owner, &Owner::loadedChanged);
 }
 
-template<typename Members, typename IsLoaded>
-bool latchLoaded(bool &latch, const Members &members, IsLoaded isLoaded)
+template<typename Members>
+bool everyMemberLoaded(const Members &members)
 {
-    if (latch)
-        return true;
-    if (members.isEmpty() || !std::all_of(members.begin(), members.end(), isLoaded))
-        return false;
-    latch = true;
-    return true;
+    return !members.isEmpty() && std::all_of(members.begin(), members.end(), [](const auto *member) {
+        return member->loaded();
+    });
 }
 
 } // namespace
@@ -42,7 +41,7 @@ bool latchLoaded(bool &latch, const Members &members, IsLoaded isLoaded)
 Powerset::Powerset(QObject *parent)
     : QObject(parent)
 {
-    forwardMemberLoaded(this, &m_powers, &Power::loadedChanged);
+    latchOnMemberChanges(this, &m_powers, &Power::loadedChanged, &Powerset::latchLoaded);
 }
 
 Powerset::Powerset(const QString &label, const QString &icon, QObject *parent)
@@ -52,31 +51,23 @@ Powerset::Powerset(const QString &label, const QString &icon, QObject *parent)
     m_icon = icon;
 }
 
-bool Powerset::loaded()
+void Powerset::latchLoaded()
 {
-    bool latch = m_loadedN;
-    const bool answer = latchLoaded(latch, m_powers, [](const Power *power) {
-        return power->loaded();
-    });
-    setLoadedN(latch);
-    return answer;
+    if (!m_loadedN && everyMemberLoaded(m_powers))
+        setLoadedN(true);
 }
 
 BoostGroup::BoostGroup(QObject *parent)
     : QObject(parent)
     , m_boost(new Boost(this))
 {
-    forwardMemberLoaded(this, &m_boostSets, &BoostSet::loadedChanged);
+    latchOnMemberChanges(this, &m_boostSets, &BoostSet::loadedChanged, &BoostGroup::latchLoaded);
 }
 
-bool BoostGroup::loaded()
+void BoostGroup::latchLoaded()
 {
-    bool latch = m_loadedN;
-    const bool answer = latchLoaded(latch, m_boostSets, [](const BoostSet *set) {
-        return set->loaded();
-    });
-    setLoadedN(latch);
-    return answer;
+    if (!m_loadedN && everyMemberLoaded(m_boostSets))
+        setLoadedN(true);
 }
 
 bool BoostGroup::isLoaded(const QString &name) const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/objectlistmodel.h"
 #include "character/buildslotentry.h"
 #include "character/enhancementslot.h"
-#include "catalogue/objectlistmodel.h"
 
 namespace zarno {
 
@@ -27,6 +27,9 @@ public:
     RecordList<EnhancementSlot> enhancementSlots{this};
     /// The inherent positions, in the order of the table's inherent powers.
     RecordList<BuildSlotEntry> inherentSlots{this};
+    /// Counts the user's edits (the store's build actions): an import running meanwhile stops, so
+    /// that it never fills a build the user has changed.
+    quint64 userEdits = 0;
 };
 
 } // namespace zarno

@@ -4,7 +4,6 @@
 #include "character/enhancementslotrules.h"
 #include "character/powerassignment.h"
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {

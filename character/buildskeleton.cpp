@@ -1,9 +1,9 @@
 #include "character/buildskeleton.h"
 
-#include "character/build.h"
-#include "character/logging.h"
 #include "catalogue/datasource.h"
 #include "catalogue/pathrules.h"
+#include "character/build.h"
+#include "character/logging.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "character/enhancementslot.h"
 #include "catalogue/blankrecords.h"
 #include "catalogue/objectlistmodel.h"
 #include "catalogue/power.h"
 #include "catalogue/powersettype.h"
 #include "catalogue/property.h"
+#include "character/enhancementslot.h"
 
 namespace zarno {
 

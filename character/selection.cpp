@@ -35,24 +35,24 @@ Selection::Selection(QObject *parent)
     : QObject(parent)
 {
     fillOptions(originOptions,
-                {
-                    {u"Magic"_s, u"Magic"_s, u"img:/icon/other/Originicon_magic.png"_s},
-                    {u"Mutation"_s, u"Mutation"_s, u"img:/icon/other/Originicon_mutation.png"_s},
-                    {u"Natural"_s, u"Natural"_s, u"img:/icon/other/Originicon_natural.png"_s},
-                    {u"Science"_s, u"Science"_s, u"img:/icon/other/Originicon_science.png"_s},
-                    {u"Technology"_s, u"Technology"_s, u"img:/icon/other/Originicon_technology.png"_s},
-                },
-                this);
+        {
+            {u"Magic"_s, u"Magic"_s, u"img:/icon/other/Originicon_magic.png"_s},
+            {u"Mutation"_s, u"Mutation"_s, u"img:/icon/other/Originicon_mutation.png"_s},
+            {u"Natural"_s, u"Natural"_s, u"img:/icon/other/Originicon_natural.png"_s},
+            {u"Science"_s, u"Science"_s, u"img:/icon/other/Originicon_science.png"_s},
+            {u"Technology"_s, u"Technology"_s, u"img:/icon/other/Originicon_technology.png"_s},
+        },
+        this);
     fillOptions(alignmentOptions,
-                {
-                    {u"Hero"_s, u"Hero"_s, u"img:/icon/other/Align_Status_Hero.png"_s},
-                    {u"Villain"_s, u"Villain"_s, u"img:/icon/other/Align_Status_Villain.png"_s},
-                    {u"Vigilante"_s, u"Vigilante"_s, u"img:/icon/other/Align_Status_Vigilante.png"_s},
-                    {u"Rogue"_s, u"Rogue"_s, u"img:/icon/other/Align_Status_Rogue.png"_s},
-                    {u"Resistance"_s, u"Resistance"_s, u"img:/icon/other/Align_Status_Resistance.png"_s},
-                    {u"Loyalist"_s, u"Loyalist"_s, u"img:/icon/other/Align_Status_Loyalist.png"_s},
-                },
-                this);
+        {
+            {u"Hero"_s, u"Hero"_s, u"img:/icon/other/Align_Status_Hero.png"_s},
+            {u"Villain"_s, u"Villain"_s, u"img:/icon/other/Align_Status_Villain.png"_s},
+            {u"Vigilante"_s, u"Vigilante"_s, u"img:/icon/other/Align_Status_Vigilante.png"_s},
+            {u"Rogue"_s, u"Rogue"_s, u"img:/icon/other/Align_Status_Rogue.png"_s},
+            {u"Resistance"_s, u"Resistance"_s, u"img:/icon/other/Align_Status_Resistance.png"_s},
+            {u"Loyalist"_s, u"Loyalist"_s, u"img:/icon/other/Align_Status_Loyalist.png"_s},
+        },
+        this);
 
     const QString placeholder = placeholderIcon.toString();
     m_archetypeModel = new Archetype(u"Select Archetype"_s, placeholder, this);

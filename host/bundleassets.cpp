@@ -16,8 +16,12 @@ namespace zarno {
 bool loadBundleFonts(const Bundle &bundle)
 {
     static constexpr std::array<QStringView, 7> fontKeys = {
-        u"assets/fonts/Roboto-Thin.ttf",   u"assets/fonts/Roboto-Light.ttf", u"assets/fonts/Roboto-Regular.ttf",
-        u"assets/fonts/Roboto-Medium.ttf", u"assets/fonts/Roboto-Bold.ttf",  u"assets/fonts/Roboto-Black.ttf",
+        u"assets/fonts/Roboto-Thin.ttf",
+        u"assets/fonts/Roboto-Light.ttf",
+        u"assets/fonts/Roboto-Regular.ttf",
+        u"assets/fonts/Roboto-Medium.ttf",
+        u"assets/fonts/Roboto-Bold.ttf",
+        u"assets/fonts/Roboto-Black.ttf",
         u"assets/fonts/MaterialIcons-Regular.ttf",
     };
     bool allLoaded = true;

@@ -84,9 +84,8 @@ std::pair<QUrl, QUrl> startLocation(const QString &defaultPath)
     const QFileInfo info(defaultPath);
     if (info.isDir())
         return {QUrl::fromLocalFile(info.absoluteFilePath()), {}};
-    const QString folder = defaultPath.contains(u'/') || defaultPath.contains(u'\\')
-        ? info.absolutePath()
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder
+        = defaultPath.contains(u'/') || defaultPath.contains(u'\\') ? info.absolutePath() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return {QUrl::fromLocalFile(folder), QUrl::fromLocalFile(QDir(folder).filePath(info.fileName()))};
 }
 
@@ -205,8 +204,8 @@ QCoro::Task<> HostServices::saveTextFile(DialogOptions options, QString text, Re
 {
     const auto [folder, file] = startLocation(options.defaultPath);
     // The replace question is ours on every platform, so the native dialog must not ask it too.
-    QVariantMap properties{{u"title"_s, options.title}, {u"fileMode"_s, fileModeSaveFile},
-                           {u"nameFilters"_s, options.nameFilters()}, {u"options"_s, dontConfirmOverwrite}};
+    QVariantMap properties{
+        {u"title"_s, options.title}, {u"fileMode"_s, fileModeSaveFile}, {u"nameFilters"_s, options.nameFilters()}, {u"options"_s, dontConfirmOverwrite}};
     if (!folder.isEmpty())
         properties.insert(u"currentFolder"_s, folder);
     if (!file.isEmpty())
@@ -232,9 +231,8 @@ QCoro::Task<> HostServices::saveTextFile(DialogOptions options, QString text, Re
     }
 
     if (QFileInfo::exists(path)) {
-        const QVariantMap question{{u"title"_s, options.title},
-                                   {u"text"_s, u"%1 already exists. Do you want to replace it?"_s.arg(QFileInfo(path).fileName())},
-                                   {u"buttons"_s, buttonYes | buttonNo}};
+        const QVariantMap question{{u"title"_s, options.title}, {u"text"_s, u"%1 already exists. Do you want to replace it?"_s.arg(QFileInfo(path).fileName())},
+            {u"buttons"_s, buttonYes | buttonNo}};
         QPointer<QObject> confirmation = createDialog(u"MessageDialog"_s, question, &error);
         if (!confirmation) {
             reject(reply, error);

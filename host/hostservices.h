@@ -20,10 +20,10 @@ struct DialogOptions;
  *
  * | service          | arguments                                                      | result |
  * |------------------|----------------------------------------------------------------|--------|
- * | "openDialog"     | title, filters [{name, extensions}], multiple, directory, defaultPath, recursive | a path, a list of paths when multiple, null on cancel |
- * | "readTextFile"   | path                                                           | the file's text (UTF-8) |
- * | "readFile"       | path                                                           | the file's bytes (ArrayBuffer) |
- * | "saveTextFile"   | defaultPath (a name such as "Zarno.mbd" or a path), filters, text | the saved path, null on cancel; asks before replacing a file |
+ * | "openDialog"     | title, filters [{name, extensions}], multiple, directory, defaultPath, recursive | a path, a list of paths when multiple, null on cancel
+ * | | "readTextFile"   | path                                                           | the file's text (UTF-8) | | "readFile"       | path | the file's
+ * bytes (ArrayBuffer) | | "saveTextFile"   | defaultPath (a name such as "Zarno.mbd" or a path), filters, text | the saved path, null on cancel; asks before
+ * replacing a file |
  *
  * Every other service is refused with an error saying it is not permitted. Outside the desktop host
  * (insideDesktopHost false) every service is refused.

@@ -4,6 +4,7 @@
 #include "data/embeddedpack.h"
 #include "host/bundleassets.h"
 #include "host/hostservices.h"
+#include "host/startupbuildfile.h"
 #include "ui/frame/plannerengine.h"
 #include "ui/frame/qmlregistration.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
     zarno::PlannerStore store(dataSource);
     zarno::HostServices host(zarno::HostServices::Presence::Desktop);
     zarno::installPlannerInstances(&store, &host);
+    if (const QUrl buildFile = zarno::startupBuildFile(QGuiApplication::arguments()); !buildFile.isEmpty())
+        zarno::importAfterStartupLoad(store, buildFile);
 
     QQmlApplicationEngine engine;
     zarno::setUpPlannerEngine(engine, bundle, host);
@@ -70,7 +73,5 @@ int main(int argc, char *argv[])
         failStart(u"the main window could not be created: %1"_s.arg(causes.join(u"; "_s)));
     }
 
-    // The build positions are laid out at once; the build card will start this when it is first shown.
-    store.fetchBuildLevels();
     return QGuiApplication::exec();
 }

@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config git
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
-    qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtquick-dialogs
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtquick-dialogs
     qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qttest
     qcoro-qt6-dev libsimdjson-dev libbrotli-dev
     fonts-roboto-unhinted fonts-material-design-icons-iconfont

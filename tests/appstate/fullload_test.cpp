@@ -25,9 +25,9 @@ struct CarriedLoad {
         QObject::connect(store.notifications(), &QAbstractItemModel::dataChanged, store.notifications(), [this](const QModelIndex &index) {
             lastMessages[index.row()] = index.data(NotificationService::MessageRole).toString();
         });
-        runToEnd(store.fetchBuildLevelsTask());
+        runToEnd(fetchBuildLevels(store.build(), store.dataSource()));
         store.setFetchLoadType(loadMode);
-        outcome = runToEnd(store.fetchDatabaseTask());
+        outcome = runToEnd(store.loadSequence().fetchDatabase());
     }
 
     /// Each powerset record once; an epic set can serve two archetypes.
@@ -140,7 +140,7 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
 
     // Everything the full download would read is loaded already.
-    ASSERT_FALSE(runToEnd(load.store.fetchDatabaseAgainTask()).failed);
+    ASSERT_FALSE(runToEnd(load.store.loadSequence().fetchDatabaseAgain()).failed);
     EXPECT_EQ(load.source.readCount(), 4752);
 }
 

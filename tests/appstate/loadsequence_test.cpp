@@ -98,7 +98,7 @@ struct LoadingStore {
         QObject::connect(&source, &DataSource::readRequested, &source, [this](const QString &path) {
             reads.append(path);
         });
-        runToEnd(store.fetchBuildLevelsTask());
+        runToEnd(fetchBuildLevels(store.build(), store.dataSource()));
         store.setFetchLoadType(loadMode);
     }
 
@@ -133,15 +133,15 @@ TEST(LoadSequence, ProgressCaptionsRoundHalvesUp)
     for (int k = 0; k < 15; ++k)
         pools.append(progressCaption(k, 15));
     EXPECT_EQ(pools,
-              QStringList({u"0%"_s, u"7%"_s, u"13%"_s, u"20%"_s, u"27%"_s, u"33%"_s, u"40%"_s, u"47%"_s, u"53%"_s, u"60%"_s, u"67%"_s, u"73%"_s, u"80%"_s,
-                           u"87%"_s, u"93%"_s}));
+        QStringList({u"0%"_s, u"7%"_s, u"13%"_s, u"20%"_s, u"27%"_s, u"33%"_s, u"40%"_s, u"47%"_s, u"53%"_s, u"60%"_s, u"67%"_s, u"73%"_s, u"80%"_s, u"87%"_s,
+            u"93%"_s}));
 
     QStringList meleeDamageSets;
     for (int k = 0; k < 14; ++k)
         meleeDamageSets.append(progressCaption(k, 14));
     EXPECT_EQ(meleeDamageSets,
-              QStringList({u"0%"_s, u"7%"_s, u"14%"_s, u"21%"_s, u"29%"_s, u"36%"_s, u"43%"_s, u"50%"_s, u"57%"_s, u"64%"_s, u"71%"_s, u"79%"_s, u"86%"_s,
-                           u"93%"_s}));
+        QStringList(
+            {u"0%"_s, u"7%"_s, u"14%"_s, u"21%"_s, u"29%"_s, u"36%"_s, u"43%"_s, u"50%"_s, u"57%"_s, u"64%"_s, u"71%"_s, u"79%"_s, u"86%"_s, u"93%"_s}));
     EXPECT_EQ(progressCaption(0, 1), u"0%"_s);
 }
 
@@ -151,7 +151,7 @@ TEST(LoadSequence, StartupLoadShowsEveryStepAndEndsPositive)
         SCOPED_TRACE(mode);
         LoadingStore loading(u"complete"_s, mode);
         QSignalSpy fetching(&loading.store, &PlannerStore::isFetchingChanged);
-        ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseTask()).failed);
+        ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
 
         EXPECT_EQ(loading.toasts.progress(), startupProgress);
         const ToastRecorder::State first = loading.toasts.states.first();
@@ -181,7 +181,7 @@ TEST(LoadSequence, StartupLoadShowsEveryStepAndEndsPositive)
 TEST(LoadSequence, ModeZeroStartsTheReadsAndGoesOn)
 {
     LoadingStore loading(u"complete"_s, 0);
-    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseTask()).failed);
+    ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
     EXPECT_EQ(loading.toasts.progress(), startupProgress);
     EXPECT_FALSE(loading.store.isFetching());
 
@@ -221,7 +221,7 @@ TEST(LoadSequence, AFailurePassedOnEndsTheLoadAtItsStep)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pack);
         LoadingStore loading(QString::fromLatin1(c.pack), 1);
-        const Outcome outcome = runToEnd(loading.store.fetchDatabaseTask());
+        const Outcome outcome = runToEnd(loading.store.loadSequence().fetchDatabase());
         EXPECT_TRUE(outcome.failed) << "the failure reaches the caller";
         EXPECT_EQ(loading.toasts.progress().last(), c.progress);
         EXPECT_EQ(loading.toasts.last().type, u"ongoing"_s);
@@ -233,7 +233,7 @@ TEST(LoadSequence, AFailurePassedOnEndsTheLoadAtItsStep)
 TEST(LoadSequence, MapsTheInherentPositionsOntoTheInherentPowers)
 {
     LoadingStore loading(u"complete"_s, -1);
-    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseTask()).failed);
+    ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
 
     const RecordList<BuildSlotEntry> &positions = *loading.store.inherentSlots();
     ASSERT_EQ(positions.size(), 4);
@@ -273,10 +273,10 @@ TEST(LoadSequence, MapsTheInherentPositionsOntoTheInherentPowers)
 TEST(LoadSequence, FullDownloadCompletesWhatTheStartupLeftAndShowsItsProgress)
 {
     LoadingStore loading(u"complete"_s, -1);
-    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseTask()).failed);
+    ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
     loading.toasts.states.clear();
     QSignalSpy fetching(&loading.store, &PlannerStore::isFetchingChanged);
-    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseAgainTask()).failed);
+    ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabaseAgain()).failed);
 
     // The start-up toast was the first raised; the overall and the item toast follow.
     const QStringList overall = loading.toasts.progress(1);
@@ -304,7 +304,7 @@ TEST(LoadSequence, FullDownloadCompletesWhatTheStartupLeftAndShowsItsProgress)
 
     // Loaded records cost no read: a second download reads only what is still incomplete.
     loading.reads.clear();
-    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseAgainTask()).failed);
+    ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabaseAgain()).failed);
     for (const QString &path : std::as_const(loading.reads)) {
         EXPECT_TRUE(path.contains(u"missing_set"_s) || path.contains(u"fire_manipulation"_s) || path.contains(u"broken_set"_s))
             << qPrintable(path) << " was complete";
@@ -314,8 +314,8 @@ TEST(LoadSequence, FullDownloadCompletesWhatTheStartupLeftAndShowsItsProgress)
 TEST(LoadSequence, FullDownloadEndsAtAFailedPowerFile)
 {
     LoadingStore loading(u"missing_pool_power"_s, -1);
-    ASSERT_FALSE(runToEnd(loading.store.fetchDatabaseTask()).failed) << "mode -1 reads no pool power";
-    const Outcome outcome = runToEnd(loading.store.fetchDatabaseAgainTask());
+    ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed) << "mode -1 reads no pool power";
+    const Outcome outcome = runToEnd(loading.store.loadSequence().fetchDatabaseAgain());
     EXPECT_TRUE(outcome.failed);
     EXPECT_TRUE(loading.store.isFetching());
     EXPECT_EQ(loading.toasts.last(1).type, u"ongoing"_s);
@@ -326,7 +326,7 @@ TEST(LoadSequence, FullDownloadEndsAtAFailedPowerFile)
 TEST(LoadSequence, StartedActionsRunToTheirEndAndReportFailures)
 {
     LoadingStore loading(u"complete"_s, 1);
-    ASSERT_FALSE(runToEnd(loading.store.fetchBoostsTask()).failed);
+    ASSERT_FALSE(runToEnd(loading.store.catalogueLoader().fetchBoosts()).failed);
     Powerset *leaping = new Powerset(&loading.store.catalogue());
     leaping->setValue(u"pool.leaping"_s);
     leaping->setPowersetFolder(u"pool"_s);

@@ -1,4 +1,5 @@
 #include "appstate/notificationservice.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -7,20 +8,9 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
 
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
-namespace
-{
+namespace {
 
 using zarno::NotificationChanges;
 using zarno::NotificationHandle;
@@ -36,7 +26,10 @@ struct Toasts {
         service.expire();
     }
 
-    [[nodiscard]] int rows() const { return service.rowCount(); }
+    [[nodiscard]] int rows() const
+    {
+        return service.rowCount();
+    }
     [[nodiscard]] QString text(int row, NotificationService::Role role) const
     {
         return service.data(service.index(row), role).toString();
@@ -51,12 +44,13 @@ struct Toasts {
     }
 
     qint64 now = 0;
-    NotificationService service{[this] { return now; }};
+    NotificationService service{[this] {
+        return now;
+    }};
     QAbstractItemModelTester tester{&service, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-NotificationOptions options(const QString &type, const QString &message, const QString &caption = {},
-                            const QString &position = u"bottom-right"_s)
+NotificationOptions options(const QString &type, const QString &message, const QString &caption = {}, const QString &position = u"bottom-right"_s)
 {
     return {.type = type, .message = message, .caption = caption, .position = position};
 }
@@ -310,4 +304,4 @@ TEST(NotificationServiceTest, timerRemovesOverdueToastFromTheEventLoop)
     EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"Fresh"_s);
 }
 
-}
+} // namespace

@@ -54,9 +54,9 @@ TEST_F(PlannerStoreTest, StartsEmptyWithPlaceholdersSelected)
     EXPECT_EQ(store.uiSelectedPower(), blankPower());
     EXPECT_EQ(store.uiSelectedBuildSlot(), blankBuildSlotEntry());
     for (const ObjectListModel *list : {static_cast<ObjectListModel *>(store.buildSlots()), static_cast<ObjectListModel *>(store.enhancementSlots()),
-                                        static_cast<ObjectListModel *>(store.inherentSlots()), static_cast<ObjectListModel *>(store.genericBoosts()),
-                                        static_cast<ObjectListModel *>(store.boostGroups()), static_cast<ObjectListModel *>(store.archetypes()),
-                                        static_cast<ObjectListModel *>(store.pools()), static_cast<ObjectListModel *>(store.inherents())})
+             static_cast<ObjectListModel *>(store.inherentSlots()), static_cast<ObjectListModel *>(store.genericBoosts()),
+             static_cast<ObjectListModel *>(store.boostGroups()), static_cast<ObjectListModel *>(store.archetypes()),
+             static_cast<ObjectListModel *>(store.pools()), static_cast<ObjectListModel *>(store.inherents())})
         EXPECT_EQ(list->count(), 0);
 
     const QString placeholder = PlannerStore::placeholderIcon.toString();

@@ -1,8 +1,8 @@
 #include "fixturecatalogue.h"
 
-#include "character/buildskeleton.h"
-#include "buildfile/casing.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/casing.h"
+#include "character/buildskeleton.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -40,8 +40,8 @@ Powerset *makePowerset(QObject *owner, const QString &label, const QString &valu
     return powerset;
 }
 
-Archetype *makeArchetype(QObject *owner, const QString &label, const QString &value, const QList<Powerset *> &primaries,
-                         const QList<Powerset *> &secondaries, const QList<Powerset *> &epics)
+Archetype *makeArchetype(QObject *owner, const QString &label, const QString &value, const QList<Powerset *> &primaries, const QList<Powerset *> &secondaries,
+    const QList<Powerset *> &epics)
 {
     auto *archetype = new Archetype(owner);
     archetype->setLabel(label);
@@ -108,17 +108,17 @@ void fillFixtureCatalogue(PlannerStore &store)
     Powerset *coldMastery = makePowerset(owner, u"Cold Mastery"_s, u"epic.blaster_cold_mastery"_s, PowersetType::EPIC, {{u"Frozen_Armor"_s, 34}});
     catalogue.archetypes.assign({
         makeArchetype(owner, u"ARACHNOS SOLDIER"_s, u"arachnos_soldier"_s,
-                      {makePowerset(owner, u"Arachnos Soldier"_s, u"arachnos_soldiers.arachnos_soldier"_s, PowersetType::PRIMARY, {{u"Single_Shot"_s, 0}})},
-                      {makePowerset(owner, u"Training and Gadgets"_s, u"training_gadgets.training_and_gadgets"_s, PowersetType::SECONDARY,
-                                    {{u"Wolf_Spider_Armor"_s, 0}})},
-                      {}),
+            {makePowerset(owner, u"Arachnos Soldier"_s, u"arachnos_soldiers.arachnos_soldier"_s, PowersetType::PRIMARY, {{u"Single_Shot"_s, 0}})},
+            {makePowerset(
+                owner, u"Training and Gadgets"_s, u"training_gadgets.training_and_gadgets"_s, PowersetType::SECONDARY, {{u"Wolf_Spider_Armor"_s, 0}})},
+            {}),
         makeArchetype(owner, u"BLASTER"_s, u"blaster"_s,
-                      {makePowerset(owner, u"Fire Blast"_s, u"blaster_ranged.fire_blast"_s, PowersetType::PRIMARY,
-                                    {{u"Flares"_s, 0}, {u"Fire_Blast"_s, 0}, {u"Fire_Ball"_s, 1}, {u"Aim"_s, 5}}),
-                       makePowerset(owner, u"Ice Blast"_s, u"blaster_ranged.ice_blast"_s, PowersetType::PRIMARY, {{u"Ice_Bolt"_s, 0}})},
-                      {makePowerset(owner, u"Fire Manipulation"_s, u"blaster_support.fire_manipulation"_s, PowersetType::SECONDARY,
-                                    {{u"Ring_of_Fire"_s, 0}, {u"Fire_Sword"_s, 0}, {u"Combustion"_s, 1}})},
-                      {coldMastery}),
+            {makePowerset(owner, u"Fire Blast"_s, u"blaster_ranged.fire_blast"_s, PowersetType::PRIMARY,
+                 {{u"Flares"_s, 0}, {u"Fire_Blast"_s, 0}, {u"Fire_Ball"_s, 1}, {u"Aim"_s, 5}}),
+                makePowerset(owner, u"Ice Blast"_s, u"blaster_ranged.ice_blast"_s, PowersetType::PRIMARY, {{u"Ice_Bolt"_s, 0}})},
+            {makePowerset(owner, u"Fire Manipulation"_s, u"blaster_support.fire_manipulation"_s, PowersetType::SECONDARY,
+                {{u"Ring_of_Fire"_s, 0}, {u"Fire_Sword"_s, 0}, {u"Combustion"_s, 1}})},
+            {coldMastery}),
     });
     catalogue.pools.assign({
         makePowerset(owner, u"Fighting"_s, u"pool.fighting"_s, PowersetType::POOL, {{u"Boxing"_s, 0}, {u"Kick"_s, 0}, {u"Tough"_s, 3}}),
@@ -128,10 +128,10 @@ void fillFixtureCatalogue(PlannerStore &store)
         makePowerset(owner, u"Speed"_s, u"pool.speed"_s, PowersetType::POOL, {{u"Hasten"_s, 3}}),
     });
     catalogue.inherents.assign({
-        makePowerset(owner, u"Inherent"_s, u"inherent.inherent"_s, PowersetType::INHERIT,
-                     {{u"Brawl"_s, 0}, {u"Sprint"_s, 0}, {u"Rest"_s, 1}, {u"Stance"_s, 0}}),
+        makePowerset(
+            owner, u"Inherent"_s, u"inherent.inherent"_s, PowersetType::INHERIT, {{u"Brawl"_s, 0}, {u"Sprint"_s, 0}, {u"Rest"_s, 1}, {u"Stance"_s, 0}}),
         makePowerset(owner, u"Inherent Fitness"_s, u"inherent.fitness"_s, PowersetType::INHERIT,
-                     {{u"Swift"_s, 0}, {u"Hurdle"_s, 0}, {u"Health"_s, 0}, {u"Stamina"_s, 0}}),
+            {{u"Swift"_s, 0}, {u"Hurdle"_s, 0}, {u"Health"_s, 0}, {u"Stamina"_s, 0}}),
     });
     catalogue.genericBoosts.assign({
         makeBoost(owner, u"Accuracy"_s, u"Enhance Accuracy"_s, u"generic"_s),
@@ -142,14 +142,14 @@ void fillFixtureCatalogue(PlannerStore &store)
     });
     catalogue.boostGroups.assign({
         makeGroup(owner, u"Defense Sets"_s, u"Luck of the Gambler"_s, u"luck_of_the_gambler"_s,
-                  {{u"Luck of the Gambler: Defense/Endurance"_s, u"Crafted_Luck_of_the_Gambler_A"_s, {}},
-                   {u"Luck of the Gambler: Defense"_s, u"Crafted_Luck_of_the_Gambler_C"_s, {}},
-                   {u"Luck of the Gambler: Defense/+Recharge"_s, u"Crafted_Luck_of_the_Gambler_F"_s,
+            {{u"Luck of the Gambler: Defense/Endurance"_s, u"Crafted_Luck_of_the_Gambler_A"_s, {}},
+                {u"Luck of the Gambler: Defense"_s, u"Crafted_Luck_of_the_Gambler_C"_s, {}},
+                {u"Luck of the Gambler: Defense/+Recharge"_s, u"Crafted_Luck_of_the_Gambler_F"_s,
                     u"Luck of the Gambler: Defense/Increased Global Recharge Speed"_s}}),
         makeGroup(owner, u"Melee Damage"_s, u"Hecatomb"_s, u"hecatomb"_s,
-                  {{u"Hecatomb: Damage"_s, u"Crafted_Hecatomb_A"_s, {}}, {u"Hecatomb: Damage/Recharge"_s, u"Crafted_Hecatomb_B"_s, {}}}),
+            {{u"Hecatomb: Damage"_s, u"Crafted_Hecatomb_A"_s, {}}, {u"Hecatomb: Damage/Recharge"_s, u"Crafted_Hecatomb_B"_s, {}}}),
         makeGroup(owner, u"Ranged Damage"_s, u"Superior Winter's Bite"_s, u"superior_winters_bite"_s,
-                  {{u"Superior Winter's Bite: Accuracy/Damage"_s, u"Superior_Attuned_Winters_Bite_A"_s, {}}}),
+            {{u"Superior Winter's Bite: Accuracy/Damage"_s, u"Superior_Attuned_Winters_Bite_A"_s, {}}}),
         makeGroup(owner, u"Slow Movement"_s, {}, {}, {}),
     });
 }

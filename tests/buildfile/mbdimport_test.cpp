@@ -1,14 +1,16 @@
 // Export and import of MBD build files against a small hand-made catalogue.
 
 #include "fixturecatalogue.h"
+#include "tests/testsupport.h"
 
-#include "character/buildinvariants.h"
-#include "buildfile/mbdtext.h"
-#include "buildfile/mbdwriter.h"
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/mbdtext.h"
+#include "buildfile/mbdwriter.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "character/buildinvariants.h"
+#include "character/powerassignment.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -20,18 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -72,16 +64,12 @@ QJsonObject mbdFile(const QStringList &powerSets, const QList<Entry> &entries, c
         }
         powerEntries.append(QJsonObject{{u"PowerName"_s, entry.power}, {u"Level"_s, entry.level}, {u"SlotEntries"_s, slots}});
     }
-    return QJsonObject{{u"BuiltWith"_s, QJsonObject{{u"App"_s, u"Test"_s}}},
-                       {u"Class"_s, characterClass},
-                       {u"Origin"_s, u"Science"_s},
-                       {u"Alignment"_s, u"Villain"_s},
-                       {u"PowerSets"_s, QJsonArray::fromStringList(powerSets)},
-                       {u"PowerEntries"_s, powerEntries}};
+    return QJsonObject{{u"BuiltWith"_s, QJsonObject{{u"App"_s, u"Test"_s}}}, {u"Class"_s, characterClass}, {u"Origin"_s, u"Science"_s},
+        {u"Alignment"_s, u"Villain"_s}, {u"PowerSets"_s, QJsonArray::fromStringList(powerSets)}, {u"PowerEntries"_s, powerEntries}};
 }
 
-const QStringList fireBlaster{u"Blaster_Ranged.Fire_Blast"_s, u"Blaster_Support.Fire_Manipulation"_s, {}, u"Pool.Flight"_s, {}, {}, {},
-                              u"Epic.Blaster_Cold_Mastery"_s};
+const QStringList fireBlaster{
+    u"Blaster_Ranged.Fire_Blast"_s, u"Blaster_Support.Fire_Manipulation"_s, {}, u"Pool.Flight"_s, {}, {}, {}, u"Epic.Blaster_Cold_Mastery"_s};
 
 } // namespace
 
@@ -96,7 +84,7 @@ protected:
 
     MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store.loadMBDObjectTask(file));
+        return QCoro::waitFor(store.mbdImporter().importObject(file));
     }
 
     /// Imports @p content through a build file of its own.
@@ -106,7 +94,7 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         file.close();
-        return QCoro::waitFor(store.importBuildFileTask(QUrl::fromLocalFile(path)));
+        return QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(path)));
     }
 
     Power *power(const QString &value)
@@ -214,9 +202,12 @@ TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
     store.setPool2Model(pool(u"pool.flight"_s));
 
     const QList<std::pair<qsizetype, QString>> placements{
-        {0, u"Blaster_Ranged.Fire_Blast.Flares"_s},    {1, u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s},
-        {2, u"Pool.Flight.Hover"_s},                   {3, u"Pool.Speed.Hasten"_s},
-        {4, u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s}, {19, u"Epic.Blaster_Cold_Mastery.Frozen_Armor"_s},
+        {0, u"Blaster_Ranged.Fire_Blast.Flares"_s},
+        {1, u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s},
+        {2, u"Pool.Flight.Hover"_s},
+        {3, u"Pool.Speed.Hasten"_s},
+        {4, u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s},
+        {19, u"Epic.Blaster_Cold_Mastery.Frozen_Armor"_s},
     };
     for (const auto &[index, value] : placements)
         store.assignPowerToBuildSlot(power(value), position(index));
@@ -243,7 +234,7 @@ TEST_F(MbdImportTest, ExportThenImportRestoresSelectionsPowersAndSlots)
     PlannerStore other{otherSource};
     fillFixtureCatalogue(other);
     layOutFixtureBuild(other, QStringLiteral(ZARNO_DATA_DIR "/json/zarnoplanner/leveling.json"));
-    const std::optional<MbdImportReport> report = QCoro::waitFor(other.loadMBDTextTask(text));
+    const std::optional<MbdImportReport> report = QCoro::waitFor(other.mbdImporter().importText(text));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->notices, QStringList());
     EXPECT_EQ(report->enhancementsResolved, 5);
@@ -277,25 +268,118 @@ TEST_F(MbdImportTest, ArachnosSoldierIsWrittenInWordCaseAndFoundAgain)
     EXPECT_EQ(store.archetypeModel()->value(), u"arachnos_soldier"_s);
 }
 
-TEST_F(MbdImportTest, ThreeLevelOneEntriesFillPrimaryAndSecondaryInFileOrder)
+TEST_F(MbdImportTest, LevelOneEntriesFillTheirOwnKindOfPositionFirst)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1},
-                                                                {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
-                                                                {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
-    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s) << "kinds are not tested";
-    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s, 1}, {u"Blaster_Ranged.Fire_Blast.Flares"_s, 1},
+            {u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}}));
+    EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Support.Fire_Manipulation.Ring_of_Fire"_s);
     EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Blast"_s});
     EXPECT_EQ(report.powersPlaced, 2);
+
+    // Two picks of one kind: the second takes the other level-1 position, as files of other planners need.
+    import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, { u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1 }}));
+    EXPECT_EQ(position(1)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s);
 }
 
-TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePosition)
+TEST_F(MbdImportTest, ALaterEntryOfTheSameLevelTakesThePositionAndReleasesTheEarlierPower)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
-                                                                {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
-    EXPECT_EQ(report.notices, QStringList());
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}, {3, {}}}},
+            {u"Pool.Flight.Hover"_s, 2, {{2, u"Recharge Reduction"_s}, {3, u"Recharge Reduction"_s}}}}));
+    EXPECT_EQ(report.notices, QStringList{u"Unable to find Build Slot for Blaster_Ranged.Fire_Blast.Fire_Ball"_s});
+    EXPECT_EQ(report.powersPlaced, 1);
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
-    EXPECT_TRUE(power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s)->assigned()) << "the displaced power stays marked";
     EXPECT_EQ(slotsOf(position(2)), (QStringList{u"-1:Recharge Reduction"_s, u"3:"_s, u"3:Recharge Reduction"_s}));
+    expectSound();
+
+    // New Build, then the displaced power can be placed again.
+    store.emptyBuild();
+    Power *fireBall = power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
+    EXPECT_FALSE(fireBall->assigned());
+    EXPECT_EQ(store.addPowerToBuild(fireBall), position(2));
+    expectSound();
+}
+
+TEST_F(MbdImportTest, APowerNamedTwiceIsPlacedOnce)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 2, {{2, u"Accuracy"_s}}}, {u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s, 4, {{4, u"Damage"_s}}},
+            {u"Inherent.Inherent.Brawl"_s, 1}, {u"Inherent.Inherent.Brawl"_s, 1}}));
+    EXPECT_EQ(report.notices,
+        (QStringList{u"Power named twice, placed once: Blaster_Ranged.Fire_Blast.Fire_Ball"_s, u"Power named twice, placed once: Inherent.Inherent.Brawl"_s}));
+    EXPECT_EQ(position(2)->power()->value(), u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
+    EXPECT_EQ(slotsOf(position(2)), QStringList{u"-1:Accuracy"_s});
+    EXPECT_TRUE(isEmptyPosition(position(3)));
+    expectSound();
+
+    // One removal takes the power out of the build for good.
+    Power *fireBall = power(u"Blaster_Ranged.Fire_Blast.Fire_Ball"_s);
+    store.removePowerFromBuild(fireBall);
+    EXPECT_FALSE(fireBall->assigned());
+    expectSound();
+}
+
+TEST_F(MbdImportTest, PowersTheGameGrantsAreSkippedWithoutANotice)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Pool.Flight.Hover"_s, 2}, {u"Inherent.Inherent.Stance"_s, 1}, {u"Inherent.Inherent.Fast_Snipe"_s, 49}, {u"Pool.Flight.Afterburner"_s, 2},
+            {u"Incarnate.Alpha.Nerve_Core_Paragon"_s, 50}}));
+    using Kind = MbdImportItem::Kind;
+    const QList<MbdImportItem> expected{
+        {Kind::Placed, u"Pool.Flight.Hover"_s, {}},
+        {Kind::Granted, u"Inherent.Inherent.Stance"_s, {}},
+        {Kind::Granted, u"Inherent.Inherent.Fast_Snipe"_s, {}},
+        {Kind::Granted, u"Pool.Flight.Afterburner"_s, {}},
+        {Kind::UnknownPower, u"Incarnate.Alpha.Nerve_Core_Paragon"_s, {}},
+    };
+    EXPECT_EQ(report.items, expected);
+    EXPECT_EQ(report.notices, QStringList{u"Unknown Power Incarnate.Alpha.Nerve_Core_Paragon"_s});
+    EXPECT_EQ(store.notifications()->rowCount(), 1);
+}
+
+namespace {
+
+// Puts an unread copy of the Ice Blast primary in the place of the loaded one: a powerset's loaded
+// latches once all its powers are, so only a fresh record makes an import wait for a read.
+void replaceIceBlastWithAnUnreadCopy(PlannerStore &store)
+{
+    RecordList<Powerset> *primaries = store.archetypes()->at(1)->primaryPowersets();
+    const Powerset *iceBlast = primaries->at(1);
+    auto *unread = new Powerset(store.archetypes()->at(1));
+    unread->setValue(iceBlast->value());
+    unread->setPowersetFolder(iceBlast->powersetFolder());
+    unread->setPowerFolder(iceBlast->powerFolder());
+    auto *iceBolt = new Power(unread);
+    iceBolt->setValue(iceBlast->powers()->at(0)->value());
+    unread->powers()->append(iceBolt);
+    primaries->removeAt(1);
+    primaries->insert(1, unread);
+}
+
+} // namespace
+
+TEST_F(MbdImportTest, AnEditOfTheBuildStopsAWaitingImport)
+{
+    store.setFetchLoadType(-1);
+    // A primary whose powers are not loaded makes the import wait for a read.
+    replaceIceBlastWithAnUnreadCopy(store);
+    QCoro::Task<MbdImportReport> waiting = store.mbdImporter().importObject(
+        mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1, {{1, u"Accuracy"_s}, {3, u"Damage"_s}}}}));
+    store.emptyBuild();
+    const MbdImportReport report = QCoro::waitFor(waiting);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(report.powersPlaced, 0);
+    NotificationService *notifications = store.notifications();
+    ASSERT_EQ(notifications->rowCount(), 1);
+    EXPECT_EQ(notifications->data(notifications->index(0), NotificationService::TypeRole).toString(), u"warning"_s);
+
+    // What the user adds now comes without the discarded file's slots.
+    Power *flares = power(u"Blaster_Ranged.Fire_Blast.Flares"_s);
+    BuildSlotEntry *placed = store.addPowerToBuild(flares);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(slotsOf(placed), QStringList{u"-1:"_s});
     expectSound();
 }
 
@@ -322,15 +406,12 @@ TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
     };
     const QList<Case> cases{
         {"a power of a pool the file does not name", {{u"Pool.Speed.Hasten"_s, 4}}, {u"Unknown Power Pool.Speed.Hasten"_s}},
-        {"an inherent power without an inherent position",
-         {{u"Inherent.Inherent.Stance"_s, 1}},
-         {u"Unable to find Build Slot for Inherent.Inherent.Stance"_s}},
         {"no position of that level", {{u"Pool.Flight.Hover"_s, 3}}, {u"Unable to find Build Slot for Pool.Flight.Hover"_s}},
         {"empty names and negative levels pass silently", {{{}, 2}, {u"Pool.Flight.Hover"_s, -1}}, {}},
         {"an unknown enhancement", {{u"Pool.Flight.Hover"_s, 2, {{2, u"Nonesuch: Nothing"_s}}}}, {u"Unknown Enhancement Nonesuch: Nothing"_s}},
         {"more slots of a level than the pool has",
-         {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}}}},
-         {u"Unable to find Enhancement Slot for Blaster_Ranged.Fire_Blast.Flares"_s}},
+            {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}}}},
+            {u"Unable to find Enhancement Slot for Blaster_Ranged.Fire_Blast.Flares"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,11 +423,10 @@ TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
 
 TEST_F(MbdImportTest, MoreThanSixSlotEntriesAreAllPlaced)
 {
-    const MbdImportReport report = import(mbdFile(
-        fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}, {9, {}}}}}));
+    const MbdImportReport report
+        = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}, {9, {}}}}}));
     EXPECT_EQ(report.notices, QStringList());
-    EXPECT_EQ(slotsOf(position(0)),
-              (QStringList{u"-1:"_s, u"3:"_s, u"3:"_s, u"5:"_s, u"5:"_s, u"7:"_s, u"7:"_s, u"9:"_s}));
+    EXPECT_EQ(slotsOf(position(0)), (QStringList{u"-1:"_s, u"3:"_s, u"3:"_s, u"5:"_s, u"5:"_s, u"7:"_s, u"7:"_s, u"9:"_s}));
     EXPECT_EQ(report.slotsPlaced, 8);
     expectSound();
 }
@@ -379,19 +459,14 @@ TEST_F(MbdImportTest, PicksAfterTheBuildPicksNeverDisplaceAPick)
 
 TEST_F(MbdImportTest, ResolvesEnhancementsNamedByInternalName)
 {
-    const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1,
-                                                                 {{1, {}, u"Crafted_Hecatomb_B"_s},
-                                                                  {3, {}, u"Superior_Attuned_Hecatomb_A"_s},
-                                                                  {3, {}, u"Attuned_Luck_of_the_Gambler_F"_s},
-                                                                  {5, {}, u"Superior_Attuned_Winters_Bite_A"_s},
-                                                                  {5, {}, u"Crafted_Recharge"_s},
-                                                                  {7, {}, u"Magic_Accuracy"_s},
-                                                                  {7, {}, u"Hamidon_DeBuff_Accuracy"_s},
-                                                                  {9, u"Invention: Accuracy"_s, u"Crafted_Hecatomb_A"_s}}}}));
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1,
+            {{1, {}, u"Crafted_Hecatomb_B"_s}, {3, {}, u"Superior_Attuned_Hecatomb_A"_s}, {3, {}, u"Attuned_Luck_of_the_Gambler_F"_s},
+                {5, {}, u"Superior_Attuned_Winters_Bite_A"_s}, {5, {}, u"Crafted_Recharge"_s}, {7, {}, u"Magic_Accuracy"_s},
+                {7, {}, u"Hamidon_DeBuff_Accuracy"_s}, {9, u"Invention: Accuracy"_s, u"Crafted_Hecatomb_A"_s}}}}));
     EXPECT_EQ(slotsOf(position(0)),
-              (QStringList{u"-1:Hecatomb: Damage/Recharge"_s, u"3:Hecatomb: Damage"_s, u"3:Luck of the Gambler: Defense/+Recharge"_s,
-                           u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:"_s,
-                           u"9:Accuracy"_s}));
+        (QStringList{u"-1:Hecatomb: Damage/Recharge"_s, u"3:Hecatomb: Damage"_s, u"3:Luck of the Gambler: Defense/+Recharge"_s,
+            u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:"_s, u"9:Accuracy"_s}));
     EXPECT_EQ(report.notices, QStringList{u"Unknown Enhancement Hamidon_DeBuff_Accuracy"_s});
     EXPECT_EQ(report.enhancementsNamed, 8);
     EXPECT_EQ(report.enhancementsResolved, 7);
@@ -411,11 +486,11 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
     };
     for (const QString &text : texts) {
         SCOPED_TRACE(qPrintable(text.left(40)));
-        EXPECT_FALSE(QCoro::waitFor(store.loadMBDTextTask(text)));
+        EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
         EXPECT_EQ(store.notifications()->rowCount(), 0);
     }
-    EXPECT_TRUE(QCoro::waitFor(store.loadMBDTextTask(u"  \n"_s + valid)));
+    EXPECT_TRUE(QCoro::waitFor(store.mbdImporter().importText(u"  \n"_s + valid)));
     EXPECT_TRUE(position(0)->power()->label().isEmpty());
 }
 
@@ -435,9 +510,9 @@ TEST_F(MbdImportTest, BadInputEndsInMessagesNotInACrash)
         expectSound();
     }
     const std::optional<MbdImportReport> last = importFile(files.last()).report;
-    EXPECT_EQ(last->notices, (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s,
-                                          u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
-                                          u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
+    EXPECT_EQ(last->notices,
+        (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s, u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
+            u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
 }
 
@@ -473,7 +548,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const int before = notifications->rowCount();
-        const BuildFileImport result = QCoro::waitFor(store.importBuildFileTask(c.file));
+        const BuildFileImport result = QCoro::waitFor(store.mbdImporter().importFile(c.file));
         EXPECT_FALSE(result.report);
         EXPECT_TRUE(result.failure.startsWith(c.failure)) << qPrintable(result.failure);
         ASSERT_EQ(notifications->rowCount(), before + 1);
@@ -483,9 +558,13 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
     }
 
-    // The store's action for the interface ends the same way, and a good file still comes in.
-    const QString good = written(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
-    store.importBuildFile(QUrl::fromLocalFile(good));
+    // The interface hands over the plain path the host's open dialog answers, as QML makes it a URL.
+    const QString good = files.filePath(u"100% a #1?.mbd"_s);
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+    goodFile.write(QJsonDocument(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s, 1}})).toJson());
+    goodFile.close();
+    store.importBuildFile(QUrl(good));
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return position(0)->power()->value() == u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s;
     }));
@@ -494,9 +573,9 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
 TEST_F(MbdImportTest, ALaterImportSupersedesOneThatStillWaits)
 {
     // A primary whose powers are not loaded makes the import wait for a read (which fails here).
-    Powerset *unread = store.archetypes()->at(1)->primaryPowersets()->at(1);
-    unread->powers()->at(0)->setLoaded(false);
-    QCoro::Task<MbdImportReport> first = store.loadMBDObjectTask(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
+    replaceIceBlastWithAnUnreadCopy(store);
+    QCoro::Task<MbdImportReport> first
+        = store.mbdImporter().importObject(mbdFile({u"Blaster_Ranged.Ice_Blast"_s}, {{u"Blaster_Ranged.Ice_Blast.Ice_Bolt"_s, 1}}));
     const MbdImportReport second = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}}));
     const MbdImportReport firstReport = QCoro::waitFor(first);
     EXPECT_TRUE(firstReport.superseded);

@@ -1,45 +1,31 @@
 // Real build files that players exchange, imported into the whole carried catalogue.
 
-#include "buildfile/enhancementnames.h"
-#include "character/buildinvariants.h"
-#include "buildfile/mbdtext.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/enhancementnames.h"
+#include "buildfile/mbdtext.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "catalogue/importednames.h"
+#include "character/buildinvariants.h"
+#include "character/powerassignment.h"
+#include "tests/testsupport.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QSet>
+#include <QUrl>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using zarno::testing::sampleFiles;
 
 namespace {
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 QJsonObject readSample(const QString &path)
 {
@@ -76,8 +62,8 @@ protected:
         s_source = std::make_unique<DataSource>(*s_bundle);
         s_store = std::make_unique<PlannerStore>(*s_source);
         s_store->setFetchLoadType(1);
-        QCoro::waitFor(s_store->fetchBuildLevelsTask());
-        QCoro::waitFor(s_store->fetchDatabaseTask());
+        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
+        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
     }
     static void TearDownTestSuite()
     {
@@ -109,7 +95,7 @@ protected:
 
     static MbdImportReport import(const QJsonObject &file)
     {
-        return QCoro::waitFor(store().loadMBDObjectTask(file));
+        return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
 
     static inline std::unique_ptr<Bundle> s_bundle;
@@ -189,39 +175,138 @@ TEST_F(MbdSamplesTest, EveryUidResolvesToTheRecordMeantExceptHamidonOrigins)
 TEST_F(MbdSamplesTest, DisplayNamesOfAnOlderFileResolveAsTheLookupByNameSays)
 {
     const QJsonObject file = readSample(QStringLiteral(ZARNO_SAMPLES_DIR "/arsen-arsen_-_Dominator_Arsenal_Control_-_Arsenal_Assault.mbd"));
+    const MbdImportReport report = import(file);
     QStringList unresolved;
-    for (const QString &notice : import(file).notices) {
-        if (notice.startsWith(u"Unknown Enhancement "))
-            unresolved.append(notice.sliced(QStringView(u"Unknown Enhancement ").size()));
+    QStringList renamed;
+    for (const MbdImportItem &item : report.items) {
+        if (item.kind == MbdImportItem::Kind::UnknownEnhancement)
+            unresolved.append(item.name);
+        if (item.kind == MbdImportItem::Kind::PlacedRenamed)
+            renamed.append(item.name + u" -> "_s + item.current);
     }
-    // A Hamidon origin enhancement, which the catalogue does not hold, and two piece names that neither
-    // the piece's name nor its catalyst's name contains, not even word by word. (The file's names on the
-    // picks Smoke_Canister and Tri_Cannon, powers renamed in the data set since, are never looked up.)
+    // Hamidon origin enhancements, which the catalogue does not hold, and the pieces of a set named with
+    // a space before its ":" and another word for "Confuse".
     const QStringList expected{
+        u"Coercive Persuasion : Confused"_s,
+        u"Coercive Persuasion : Confused/Recharge"_s,
+        u"Coercive Persuasion : Confused/Recharge/Accuracy"_s,
+        u"Coercive Persuasion : Recharge/Accuracy"_s,
+        u"Coercive Persuasion : Contagious Confusion"_s,
         u"Membrane Exposure"_s,
-        u"Shield Wall: +Res (Teleportation), +5% Res (All)"_s,
-        u"Reactive Defenses: Scaling Resist Damage"_s,
+        u"Nucleolus Exposure"_s,
     };
     EXPECT_EQ(unresolved, expected);
+    EXPECT_EQ(renamed,
+        (QStringList{u"Dominator_Control.Arsenal_Control.Smoke_Canister -> Dominator_Control.Arsenal_Control.Smoke_Grenade"_s,
+            u"Dominator_Control.Arsenal_Control.Tri_Cannon -> Dominator_Control.Arsenal_Control.Gun_Drone"_s,
+            u"Shield Wall: +Res (Teleportation), +5% Res (All) -> Shield Wall: +Res(All)"_s,
+            u"Reactive Defenses: Scaling Resist Damage -> Reactive Defenses: +Res(All)"_s}));
+    EXPECT_EQ(report.powersPlaced, 31);
 }
 
-TEST_F(MbdSamplesTest, EveryPieceNameOfTheCatalogueReadsBack)
+TEST_F(MbdSamplesTest, KnownRenamesNameTheSameRecordInTheData)
 {
-    // What the export writes for a set piece is its label; the import must find a piece for each.
+    const QJsonObject older = readSample(QStringLiteral(ZARNO_SAMPLES_DIR "/arsen-arsen_-_Dominator_Arsenal_Control_-_Arsenal_Assault.mbd"));
+    import(older);
+    for (const KnownRename &rename : renamedPowers) {
+        SCOPED_TRACE(rename.former.toString().toStdString());
+        const QString former = rename.former.toString();
+        const QString current = rename.current.toString();
+        EXPECT_FALSE(catalogueKnows(former));
+        const Power *power = store().getPowerFromSelectedModels(current);
+        ASSERT_NE(power, nullptr);
+        // Same powerset; the former internal name is the display name now.
+        EXPECT_EQ(former.first(former.lastIndexOf(u'.')), current.first(current.lastIndexOf(u'.')));
+        EXPECT_EQ(QString(former.sliced(former.lastIndexOf(u'.') + 1)).remove(u'_'), QString(power->label()).remove(u' ').remove(u'-'));
+        // The level the older file placed it at is the first the power fits.
+        for (const QJsonValue &entry : older.value(u"PowerEntries").toArray()) {
+            if (entry.toObject().value(u"PowerName").toString() == former) {
+                EXPECT_EQ(entry.toObject().value(u"Level").toInt(), power->level() + 1);
+            }
+        }
+    }
+    // The renamed pieces are the sets' sixth pieces, the unique ones, in the older data as in this one.
+    const QStringList sixthPieces{u"Crafted_Shield_Wall_F"_s, u"Crafted_Reactive_Defenses_F"_s};
+    qsizetype index = 0;
+    for (const KnownRename &rename : renamedPieces) {
+        SCOPED_TRACE(rename.former.toString().toStdString());
+        EXPECT_EQ(QCoro::waitFor(store().catalogueLoader().getBoost(rename.former.toString(), true)), nullptr);
+        const Boost *piece = QCoro::waitFor(store().catalogueLoader().getBoost(rename.current.toString(), true));
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->label(), rename.current.toString());
+        EXPECT_EQ(piece->value(), sixthPieces.at(index++));
+        EXPECT_TRUE(rename.former.startsWith(rename.current.first(rename.current.indexOf(u':') + 1)));
+    }
+}
+
+TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
+{
     QStringList lost;
     int pieces = 0;
     for (const BoostGroup *group : *store().boostGroups()) {
-        for (const BoostSet *set : *group->boostSets()) {
+        for (BoostSet *set : *group->boostSets()) {
+            if (!set->loaded())
+                QCoro::waitFor(store().catalogueLoader().fetchBoostset(set, group->value()));
             for (const Boost *piece : *set->boosts()) {
                 ++pieces;
-                const Boost *found = QCoro::waitFor(store().getBoost(piece->label(), true));
+                const Boost *found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
                 if (!found)
-                    found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
-                if (!found)
+                    found = QCoro::waitFor(store().catalogueLoader().getBoost(piece->label(), true));
+                // A few pieces share their label with a piece of another set; only the internal name tells them apart.
+                if (!found || found->label() != piece->label())
                     lost.append(piece->label());
             }
         }
     }
+    for (const BoostGroup *group : *store().boostGroups()) {
+        if (QCoro::waitFor(store().catalogueLoader().getBoost(group->label(), true)) != group->boost())
+            lost.append(group->label());
+    }
+    // Three generic enhancements share their label with a category ("Healing"): by name they read as
+    // the category, as they always have; the export's internal name tells them apart.
+    QStringList readAsCategory;
+    for (const Boost *generic : *store().genericBoosts()) {
+        const Boost *found = QCoro::waitFor(store().catalogueLoader().getBoost(generic->label(), true));
+        if (found != generic && found && found->group() == u"category" && found->label() == generic->label())
+            readAsCategory.append(generic->label());
+        else if (found != generic)
+            lost.append(generic->label());
+    }
+    EXPECT_EQ(readAsCategory, (QStringList{u"Healing"_s, u"Endurance Modification"_s, u"Resist Damage"_s}));
     EXPECT_GT(pieces, 1000);
     EXPECT_EQ(lost, QStringList());
+}
+
+TEST_F(MbdSamplesTest, AFileWhosePicksComeAfterItsOtherEntriesKeepsEveryPick)
+{
+    QJsonObject file = readSample(QStringLiteral(ZARNO_SAMPLES_DIR "/Dominator (Darkness Control - Martial Assault).mbd"));
+    QJsonArray entries = file.value(u"PowerEntries").toArray();
+    ASSERT_EQ(entries.size(), 24 + 16);
+    QJsonArray reordered;
+    for (qsizetype index = 24; index < entries.size(); ++index)
+        reordered.append(entries.at(index));
+    for (qsizetype index = 0; index < 24; ++index)
+        reordered.append(entries.at(index));
+    file.insert(u"PowerEntries"_s, reordered);
+    const MbdImportReport report = import(file);
+    EXPECT_EQ(report.powersPlaced, 31);
+    for (const BuildSlotEntry *position : *store().buildSlots())
+        EXPECT_FALSE(isEmptyPosition(position)) << position->level();
+}
+
+TEST(MbdStartUpTest, AnImportStartedDuringTheStartUpLoadWaitsForIt)
+{
+    const std::unique_ptr<Bundle> bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
+    DataSource source(*bundle);
+    PlannerStore store(source);
+    store.setFetchLoadType(1);
+    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
+    QCoro::Task<> startUp = store.loadSequence().fetchDatabase();
+    const MbdImportReport report = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(
+                                                      QStringLiteral(ZARNO_SAMPLES_DIR "/Laser - Accretion - Scrapper (Dark Melee - Shield Defense).mbd"))))
+                                       .report.value();
+    QCoro::waitFor(startUp);
+    EXPECT_EQ(report.notices, QStringList());
+    EXPECT_EQ(report.powersPlaced, 31);
+    EXPECT_EQ(store.archetypeModel()->label(), u"SCRAPPER"_s);
 }

@@ -3,24 +3,15 @@
 #include "buildfile/mbdreader.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
+#include "tests/testsupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -38,7 +38,8 @@ TEST(ArchetypeLoader, ListsArchetypesSortedAndFillsThemFromTheirFiles)
     EXPECT_EQ(blaster->brief(), u"P2266834878"_s) << "a bare message code stays as it is";
     EXPECT_EQ(blaster->icon(), u"img:/icon/archetypes/archetypeicon_blaster.png"_s);
     // The files are read in label order, after the sort.
-    EXPECT_EQ(data.reads.mid(1), QStringList({paths::archetypeFile(u"arachnos_soldier"_s), paths::archetypeFile(u"blaster"_s), paths::archetypeFile(u"ghost"_s)}));
+    EXPECT_EQ(
+        data.reads.mid(1), QStringList({paths::archetypeFile(u"arachnos_soldier"_s), paths::archetypeFile(u"blaster"_s), paths::archetypeFile(u"ghost"_s)}));
 
     Archetype *ghost = data.catalogue.archetypes.at(2);
     EXPECT_TRUE(ghost->primary().isEmpty() && ghost->icon().isEmpty() && ghost->brief().isEmpty()) << "no archetype file";
@@ -135,10 +136,22 @@ TEST(ArchetypeLoader, PassesOnTheFailuresOfTheListFiles)
         std::function<QCoro::Task<>(CatalogueLoader &)> load;
     };
     const Case cases[] = {
-        {"no_archetype_list", [](CatalogueLoader &loader) { return loader.fetchArchetypes(); }},
-        {"no_epic_index", [](CatalogueLoader &loader) { return loader.fetchEpics(); }},
-        {"no_pool_index", [](CatalogueLoader &loader) { return loader.fetchPools(); }},
-        {"no_inherent_index", [](CatalogueLoader &loader) { return loader.fetchInherents(); }},
+        {"no_archetype_list",
+            [](CatalogueLoader &loader) {
+                return loader.fetchArchetypes();
+            }},
+        {"no_epic_index",
+            [](CatalogueLoader &loader) {
+                return loader.fetchEpics();
+            }},
+        {"no_pool_index",
+            [](CatalogueLoader &loader) {
+                return loader.fetchPools();
+            }},
+        {"no_inherent_index",
+            [](CatalogueLoader &loader) {
+                return loader.fetchInherents();
+            }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pack);

@@ -47,19 +47,27 @@ TEST_F(BoostLookup, FindsPiecesCategoriesAndGenericsByName)
         {"the last category, a longer label", u"Leaping"_s, false, u"Leaping & Sprints"_s, u"category"_s},
         {"a category before a generic of that very name", u"Slow"_s, false, u"Slow Movement"_s, u"category"_s},
         {"a piece by its label", u"Luck of the Gambler: Defense/Endurance"_s, false, u"Luck of the Gambler: Defense/Endurance"_s, u"Defense_Sets"_s},
-        {"Invention: is dropped", u"Invention: Luck of the Gambler: Defense/Endurance"_s, false, u"Luck of the Gambler: Defense/Endurance"_s, u"Defense_Sets"_s},
-        {"the first set of a category containing the set name", u"Blaster's Wrath: Accuracy/Damage"_s, false, u"Attuned Blaster's Wrath: Accuracy/Damage"_s, u"Blaster_Archetype_Sets"_s},
+        {"Invention: is dropped", u"Invention: Luck of the Gambler: Defense/Endurance"_s, false, u"Luck of the Gambler: Defense/Endurance"_s,
+            u"Defense_Sets"_s},
+        {"the first set of a category containing the set name", u"Blaster's Wrath: Accuracy/Damage"_s, false, u"Attuned Blaster's Wrath: Accuracy/Damage"_s,
+            u"Blaster_Archetype_Sets"_s},
         {"the first piece containing the name wins", u"Luck of the Gambler: Defense"_s, false, u"Luck of the Gambler: Defense/Endurance"_s, u"Defense_Sets"_s},
-        {"through the catalyst name", u"Luck of the Gambler: Defense/Increased Global Recharge Speed"_s, false, u"Luck of the Gambler: Defense/+Recharge"_s, u"Defense_Sets"_s},
+        {"through the catalyst name", u"Luck of the Gambler: Defense/Increased Global Recharge Speed"_s, false, u"Luck of the Gambler: Defense/+Recharge"_s,
+            u"Defense_Sets"_s},
         {"import: Accuracy +6% is +ToHit", u"Kismet: Accuracy +6%"_s, true, u"Kismet: +ToHit"_s, u"Defense_Sets"_s},
         {"import: words in another order", u"Luck of the Gambler: Recharge/Defense"_s, true, u"Luck of the Gambler: Defense/Recharge"_s, u"Defense_Sets"_s},
-        {"import: a chance word is Chance", u"Blaster's Wrath: Chance for Fire Damage/Recharge"_s, true, u"Attuned Blaster's Wrath: Recharge/Chance for Fire Damage"_s, u"Blaster_Archetype_Sets"_s},
-        {"import: RechargeTime is Recharge", u"Luck of the Gambler: RechargeTime/Defense"_s, true, u"Luck of the Gambler: Defense/Recharge"_s, u"Defense_Sets"_s},
+        {"import: a chance word is Chance", u"Blaster's Wrath: Chance for Fire Damage/Recharge"_s, true,
+            u"Attuned Blaster's Wrath: Recharge/Chance for Fire Damage"_s, u"Blaster_Archetype_Sets"_s},
+        {"import: RechargeTime is Recharge", u"Luck of the Gambler: RechargeTime/Defense"_s, true, u"Luck of the Gambler: Defense/Recharge"_s,
+            u"Defense_Sets"_s},
         {"import: percentages go", u"Kismet: Defense (15%)/Endurance"_s, true, u"Kismet: Defense/Endurance"_s, u"Defense_Sets"_s},
-        {"import: parenthesised parts go", u"Gladiator's Armor: Damage Resistance (All)/Recharge"_s, true, u"Gladiator's Armor: Damage Resistance/Recharge"_s, u"Resist_Damage"_s},
+        {"import: parenthesised parts go", u"Gladiator's Armor: Damage Resistance (All)/Recharge"_s, true, u"Gladiator's Armor: Damage Resistance/Recharge"_s,
+            u"Resist_Damage"_s},
         // Our data spells the set "Numina's Convalescence"; other planners' files misspell it.
-        {"import: Convalesence is corrected", u"Numina's Convalesence: +Recovery/+Regeneration"_s, true, u"Numina's Convalescence: +Recovery/+Regeneration"_s, u"Healing"_s},
-        {"import: TP Protection is corrected", u"Gladiator's Armor: TP Protection +3% Def (All)"_s, true, u"Gladiator's Armor: +Def(All)"_s, u"Resist_Damage"_s},
+        {"import: Convalesence is corrected", u"Numina's Convalesence: +Recovery/+Regeneration"_s, true, u"Numina's Convalescence: +Recovery/+Regeneration"_s,
+            u"Healing"_s},
+        {"import: TP Protection is corrected", u"Gladiator's Armor: TP Protection +3% Def (All)"_s, true, u"Gladiator's Armor: +Def(All)"_s,
+            u"Resist_Damage"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,9 +101,9 @@ TEST_F(BoostLookup, ReportsWhatNothingMatches)
         {"no such set", u"Incarnate: Interface Capable"_s, false, u"getBoost: Not found: Incarnate: Interface Capable\n\rIncarnate: Interface Capable"_s},
         {"the corrections are import mode's", u"Kismet: Accuracy +6%"_s, false, u"getBoost: Not found: Kismet: Accuracy +6%\n\rKismet: Accuracy +6%"_s},
         {"the word test is import mode's", u"Luck of the Gambler: Recharge/Defense"_s, false,
-         u"getBoost: Not found: Luck of the Gambler: Recharge/Defense\n\rLuck of the Gambler: Recharge/Defense"_s},
+            u"getBoost: Not found: Luck of the Gambler: Recharge/Defense\n\rLuck of the Gambler: Recharge/Defense"_s},
         {"the line shows the name as given and as changed", u"Invention: Kismet: Accuracy +6%/Nothing"_s, true,
-         u"getBoost: Not found: Invention: Kismet: Accuracy +6%/Nothing\n\rKismet: +ToHit/Nothing"_s},
+            u"getBoost: Not found: Invention: Kismet: Accuracy +6%/Nothing\n\rKismet: +ToHit/Nothing"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,15 +59,8 @@ TEST(FixturePack, ListsItsKeysInByteOrder)
     const auto bundle = Bundle::openFile(fixturePack);
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->paths(),
-              (QStringList{u"Upper.txt"_s,
-                           u"about.html"_s,
-                           u"docs/index.html"_s,
-                           u"files/a b&c.txt"_s,
-                           u"files/empty.txt"_s,
-                           u"index.html"_s,
-                           u"json/broken.json"_s,
-                           u"json/ordered.json"_s,
-                           u"scripts/app.js"_s}));
+        (QStringList{u"Upper.txt"_s, u"about.html"_s, u"docs/index.html"_s, u"files/a b&c.txt"_s, u"files/empty.txt"_s, u"index.html"_s, u"json/broken.json"_s,
+            u"json/ordered.json"_s, u"scripts/app.js"_s}));
     EXPECT_EQ(bundle->count(), 9);
 }
 
@@ -90,8 +83,7 @@ TEST(FixturePack, MinifiesJsonKeepingMemberOrder)
 {
     const auto bundle = Bundle::openFile(fixturePack);
     ASSERT_TRUE(bundle);
-    EXPECT_EQ(bundle->read(u"json/ordered.json"),
-              QByteArray(R"({"zebra":1,"apple":[1,2.5],"mango":{"b":"two  spaces","a":null}})"));
+    EXPECT_EQ(bundle->read(u"json/ordered.json"), QByteArray(R"({"zebra":1,"apple":[1,2.5],"mango":{"b":"two  spaces","a":null}})"));
     // A document that does not parse is carried as it is, for the reader to fail on.
     EXPECT_EQ(bundle->read(u"json/broken.json"), fileContent(fixtureDir + u"/json/broken.json"_s));
 }
@@ -176,36 +168,74 @@ TEST_P(CorruptPack, IsInvalidAndAnswersNothing)
     EXPECT_FALSE(bundle.answer(u"/").has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs,
-    CorruptPack,
-    testing::Values(
-        Corruption{"Empty", [](QByteArray &pack) { pack.clear(); }},
-        Corruption{"HeaderCut", [](QByteArray &pack) { pack.truncate(15); }},
-        Corruption{"HeaderOnly", [](QByteArray &pack) { pack.truncate(16); }},
-        Corruption{"IndexCut", [](QByteArray &pack) { pack.truncate(recordOffset(int(u32At(pack, 12))) - 1); }},
-        Corruption{"KeysCut", [](QByteArray &pack) { pack.truncate(u32At(pack, recordOffset(0)) + 3); }},
-        Corruption{"DataCut", [](QByteArray &pack) { pack.chop(1); }},
-        Corruption{"WrongMagic", [](QByteArray &pack) { pack[0] = 'z'; }},
-        Corruption{"WrongVersion", [](QByteArray &pack) { setU32(pack, 8, 2); }},
-        Corruption{"CountBeyondThePack", [](QByteArray &pack) { setU32(pack, 12, 0xffffffff); }},
-        Corruption{"KeyOffsetBeyondThePack", [](QByteArray &pack) { setU32(pack, recordOffset(0), quint32(pack.size())); }},
-        Corruption{"KeyLengthOverflows", [](QByteArray &pack) { setU32(pack, recordOffset(0) + 4, 0xffffffff); }},
+INSTANTIATE_TEST_SUITE_P(Packs, CorruptPack,
+    testing::Values(Corruption{"Empty",
+                        [](QByteArray &pack) {
+                            pack.clear();
+                        }},
+        Corruption{"HeaderCut",
+            [](QByteArray &pack) {
+                pack.truncate(15);
+            }},
+        Corruption{"HeaderOnly",
+            [](QByteArray &pack) {
+                pack.truncate(16);
+            }},
+        Corruption{"IndexCut",
+            [](QByteArray &pack) {
+                pack.truncate(recordOffset(int(u32At(pack, 12))) - 1);
+            }},
+        Corruption{"KeysCut",
+            [](QByteArray &pack) {
+                pack.truncate(u32At(pack, recordOffset(0)) + 3);
+            }},
+        Corruption{"DataCut",
+            [](QByteArray &pack) {
+                pack.chop(1);
+            }},
+        Corruption{"WrongMagic",
+            [](QByteArray &pack) {
+                pack[0] = 'z';
+            }},
+        Corruption{"WrongVersion",
+            [](QByteArray &pack) {
+                setU32(pack, 8, 2);
+            }},
+        Corruption{"CountBeyondThePack",
+            [](QByteArray &pack) {
+                setU32(pack, 12, 0xffffffff);
+            }},
+        Corruption{"KeyOffsetBeyondThePack",
+            [](QByteArray &pack) {
+                setU32(pack, recordOffset(0), quint32(pack.size()));
+            }},
+        Corruption{"KeyLengthOverflows",
+            [](QByteArray &pack) {
+                setU32(pack, recordOffset(0) + 4, 0xffffffff);
+            }},
         Corruption{"DataOffsetBeyondThePack",
-                   [](QByteArray &pack) { qToLittleEndian(quint64(1) << 40, pack.data() + recordOffset(0) + 8); }},
-        Corruption{"DataLengthOverflows", [](QByteArray &pack) { setU32(pack, recordOffset(0) + 16, 0xffffffff); }},
-        Corruption{"RawLengthHuge", [](QByteArray &pack) { setU32(pack, recordOffset(0) + 20, 0xffffffff); }},
+            [](QByteArray &pack) {
+                qToLittleEndian(quint64(1) << 40, pack.data() + recordOffset(0) + 8);
+            }},
+        Corruption{"DataLengthOverflows",
+            [](QByteArray &pack) {
+                setU32(pack, recordOffset(0) + 16, 0xffffffff);
+            }},
+        Corruption{"RawLengthHuge",
+            [](QByteArray &pack) {
+                setU32(pack, recordOffset(0) + 20, 0xffffffff);
+            }},
         Corruption{"KeysOutOfOrder",
-                   [](QByteArray &pack) {
-                       const QByteArray first = pack.mid(recordOffset(0), recordSize);
-                       pack.replace(recordOffset(0), recordSize, pack.mid(recordOffset(1), recordSize));
-                       pack.replace(recordOffset(1), recordSize, first);
-                   }},
+            [](QByteArray &pack) {
+                const QByteArray first = pack.mid(recordOffset(0), recordSize);
+                pack.replace(recordOffset(0), recordSize, pack.mid(recordOffset(1), recordSize));
+                pack.replace(recordOffset(1), recordSize, first);
+            }},
         Corruption{"KeyTwice",
-                   [](QByteArray &pack) {
-                       setU32(pack, recordOffset(1), u32At(pack, recordOffset(0)));
-                       setU32(pack, recordOffset(1) + 4, u32At(pack, recordOffset(0) + 4));
-                   }}),
+            [](QByteArray &pack) {
+                setU32(pack, recordOffset(1), u32At(pack, recordOffset(0)));
+                setU32(pack, recordOffset(1) + 4, u32At(pack, recordOffset(0) + 4));
+            }}),
     [](const testing::TestParamInfo<Corruption> &info) {
         return std::string(info.param.name);
     });
@@ -222,9 +252,15 @@ TEST(CorruptEntry, ReadsAsNothing)
     const qsizetype dataLength = recordOffset(index) + 16;
 
     const std::function<void(QByteArray &)> corruptions[] = {
-        [&](QByteArray &pack) { setU32(pack, rawLength, u32At(pack, rawLength) + 1); },
-        [&](QByteArray &pack) { setU32(pack, rawLength, u32At(pack, rawLength) - 1); },
-        [&](QByteArray &pack) { setU32(pack, dataLength, u32At(pack, dataLength) - 1); },
+        [&](QByteArray &pack) {
+            setU32(pack, rawLength, u32At(pack, rawLength) + 1);
+        },
+        [&](QByteArray &pack) {
+            setU32(pack, rawLength, u32At(pack, rawLength) - 1);
+        },
+        [&](QByteArray &pack) {
+            setU32(pack, dataLength, u32At(pack, dataLength) - 1);
+        },
     };
     for (const auto &corrupt : corruptions) {
         QByteArray pack = original;
@@ -312,9 +348,8 @@ TEST_F(CarriedPack, HoldsEveryFileOfTheDataSet)
 
 TEST_F(CarriedPack, JsonEntriesHoldTheSourceDocuments)
 {
-    for (const QString &key : {u"json/homecoming/archetypes/index.json"_s,
-                               u"json/homecoming/boostset_groups.json"_s,
-                               u"json/homecoming/powers/inherent/inherent/target_lkt-1700_rocket_pack.json"_s}) {
+    for (const QString &key : {u"json/homecoming/archetypes/index.json"_s, u"json/homecoming/boostset_groups.json"_s,
+             u"json/homecoming/powers/inherent/inherent/target_lkt-1700_rocket_pack.json"_s}) {
         const std::optional<QByteArray> content = s_bundle->read(key);
         ASSERT_TRUE(content.has_value()) << qPrintable(key);
         const QByteArray source = fileContent(gameDataDir + u'/' + key);
@@ -339,13 +374,8 @@ TEST_F(CarriedPack, HoldsTheProgramsOwnFiles)
         const QString key = u"icons/favicon-%1x%1.png"_s.arg(size);
         EXPECT_EQ(s_bundle->read(key), fileContent(ownDataDir + u'/' + key));
     }
-    for (const QString &font : {u"Roboto-Thin"_s,
-                                u"Roboto-Light"_s,
-                                u"Roboto-Regular"_s,
-                                u"Roboto-Medium"_s,
-                                u"Roboto-Bold"_s,
-                                u"Roboto-Black"_s,
-                                u"MaterialIcons-Regular"_s}) {
+    for (const QString &font :
+        {u"Roboto-Thin"_s, u"Roboto-Light"_s, u"Roboto-Regular"_s, u"Roboto-Medium"_s, u"Roboto-Bold"_s, u"Roboto-Black"_s, u"MaterialIcons-Regular"_s}) {
         const std::optional<QByteArray> content = s_bundle->read(u"assets/fonts/%1.ttf"_s.arg(font));
         ASSERT_TRUE(content.has_value()) << qPrintable(font);
         EXPECT_TRUE(content->startsWith(QByteArray::fromHex("00010000"))) << qPrintable(font) << " is no TrueType font";

@@ -92,7 +92,6 @@ TEST(DataSource, KeepsOnlyTheMembersAskedFor)
     EXPECT_EQ(some.object().keys(), QStringList({u"icon"_s, u"requires"_s}));
     EXPECT_TRUE(some.object().value(u"icon").isNull()) << "a null member stays null";
     EXPECT_EQ(some.object().value(u"requires"), whole.object().value(u"requires"));
-
 }
 
 TEST(DataSource, AnnouncedReadsAnswerAsFreshReadsAndCountOnlyWhenTaken)

@@ -65,7 +65,7 @@ TEST(PowerLoader, CompletesPowersOfTheCarriedData)
     Power *buildUp = namedPower(data.catalogue, u"Blaster_Support.Martial_Manipulation.Build_Up_Proc"_s);
     ASSERT_FALSE(runToEnd(data.loader.fetchPower(buildUp)).failed);
     EXPECT_EQ(labels(*buildUp->boosts()),
-              QStringList({u"Damage"_s, u"Natural Boost"_s, u"Technology Boost"_s, u"Magic Boost"_s, u"Mutation Boost"_s, u"Science Boost"_s}));
+        QStringList({u"Damage"_s, u"Natural Boost"_s, u"Technology Boost"_s, u"Magic Boost"_s, u"Mutation Boost"_s, u"Science Boost"_s}));
 
     Power *fireBlast = namedPower(data.catalogue, u"Blaster_Ranged.Fire_Blast.Fire_Blast"_s);
     ASSERT_FALSE(runToEnd(data.loader.fetchPower(fireBlast)).failed);
@@ -135,8 +135,8 @@ TEST(PowerLoader, ListsPowersAndReadsThemAsTheModeSays)
     ASSERT_FALSE(runToEnd(data.loader.fetchPowerset(fireBlast, 1)).failed);
     EXPECT_EQ(fireBlast->powers()->toList(), listed) << "listed once, completed in place";
     EXPECT_EQ(data.reads.mid(data.reads.size() - 3),
-              QStringList({u"/json/homecoming/powers/blaster_ranged/fire_blast/flares.json"_s, u"/json/homecoming/powers/blaster_ranged/fire_blast/fire_blast.json"_s,
-                           u"/json/homecoming/powers/blaster_ranged/fire_blast/fire_ball.json"_s}));
+        QStringList({u"/json/homecoming/powers/blaster_ranged/fire_blast/flares.json"_s, u"/json/homecoming/powers/blaster_ranged/fire_blast/fire_blast.json"_s,
+            u"/json/homecoming/powers/blaster_ranged/fire_blast/fire_ball.json"_s}));
     EXPECT_TRUE(fireBlast->loaded());
     EXPECT_EQ(fireBall->icon(), u"img:/icon/powers/fireblast_fireball.png"_s);
     EXPECT_EQ(fireBall->description(), u"Help of Blaster_Ranged.Fire_Blast.Fire_Ball"_s);

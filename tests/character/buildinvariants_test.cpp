@@ -25,49 +25,54 @@ TEST_F(BuildInvariantsTest, NamesEachKindOfFault)
     };
     const Case cases[] = {
         {"a pool slot in two positions",
-         [](BuildInvariantsTest &t) {
-             t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
-             t.store.assignPowerToBuildSlot(t.power(u"Test.Set.B"_s, 0, PowersetType::POOL), t.position(3));
-             t.store.addNextAvailableEnhancementSlotTo(t.position(2));
-             t.position(3)->enhancementSlots()->append(t.poolSlot(0));
-         },
-         u"also stands in build position 2"_s},
+            [](BuildInvariantsTest &t) {
+                t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
+                t.store.assignPowerToBuildSlot(t.power(u"Test.Set.B"_s, 0, PowersetType::POOL), t.position(3));
+                t.store.addNextAvailableEnhancementSlotTo(t.position(2));
+                t.position(3)->enhancementSlots()->append(t.poolSlot(0));
+            },
+            u"also stands in build position 2"_s},
         {"a pool slot in a position but free",
-         [](BuildInvariantsTest &t) {
-             t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
-             t.position(2)->enhancementSlots()->append(t.poolSlot(0));
-         },
-         u"is a pool slot in a position but not assigned"_s},
-        {"an assigned pool slot in no position", [](BuildInvariantsTest &t) { t.poolSlot(5)->setAssigned(true); },
-         u"pool slot 5 (level 7) is assigned but stands in no position"_s},
+            [](BuildInvariantsTest &t) {
+                t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
+                t.position(2)->enhancementSlots()->append(t.poolSlot(0));
+            },
+            u"is a pool slot in a position but not assigned"_s},
+        {"an assigned pool slot in no position",
+            [](BuildInvariantsTest &t) {
+                t.poolSlot(5)->setAssigned(true);
+            },
+            u"pool slot 5 (level 7) is assigned but stands in no position"_s},
         {"a pool slot at the head",
-         [](BuildInvariantsTest &t) {
-             t.poolSlot(0)->setAssigned(true);
-             t.position(2)->enhancementSlots()->append(t.poolSlot(0));
-         },
-         u"heads the list but is not an own slot"_s},
+            [](BuildInvariantsTest &t) {
+                t.poolSlot(0)->setAssigned(true);
+                t.position(2)->enhancementSlots()->append(t.poolSlot(0));
+            },
+            u"heads the list but is not an own slot"_s},
         {"a second own slot",
-         [](BuildInvariantsTest &t) {
-             t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
-             t.position(2)->enhancementSlots()->append(new EnhancementSlot(-1, t.position(2)));
-         },
-         u"follows the head but is not a pool slot"_s},
+            [](BuildInvariantsTest &t) {
+                t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
+                t.position(2)->enhancementSlots()->append(new EnhancementSlot(-1, t.position(2)));
+            },
+            u"follows the head but is not a pool slot"_s},
         {"an own slot in two positions",
-         [](BuildInvariantsTest &t) {
-             t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
-             t.position(3)->enhancementSlots()->append(t.position(2)->enhancementSlots()->first());
-         },
-         u"is also the own slot of build position 2"_s},
+            [](BuildInvariantsTest &t) {
+                t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
+                t.position(3)->enhancementSlots()->append(t.position(2)->enhancementSlots()->first());
+            },
+            u"is also the own slot of build position 2"_s},
         {"a power without its own slot",
-         [](BuildInvariantsTest &t) { t.position(2)->setPower(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL)); },
-         u"holds a power but has no own slot"_s},
+            [](BuildInvariantsTest &t) {
+                t.position(2)->setPower(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL));
+            },
+            u"holds a power but has no own slot"_s},
         {"more than six slots",
-         [](BuildInvariantsTest &t) {
-             t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
-             for (int i = 0; i < 6; ++i)
-                 t.store.addEnhancementSlotTo(t.poolSlot(i), t.position(2));
-         },
-         u"holds 7 slots, more than 6"_s},
+            [](BuildInvariantsTest &t) {
+                t.store.assignPowerToBuildSlot(t.power(u"Test.Set.A"_s, 0, PowersetType::POOL), t.position(2));
+                for (int i = 0; i < 6; ++i)
+                    t.store.addEnhancementSlotTo(t.poolSlot(i), t.position(2));
+            },
+            u"holds 7 slots, more than 6"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

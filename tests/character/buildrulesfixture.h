@@ -1,11 +1,11 @@
 #pragma once
 
-#include "character/buildinvariants.h"
-#include "character/buildskeleton.h"
 #include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "catalogue/pathrules.h"
+#include "character/buildinvariants.h"
+#include "character/buildskeleton.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
-#include "character/buildskeleton.h"
 #include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "character/buildskeleton.h"
 
 #include <QCoroTask>
 
@@ -33,7 +33,7 @@ class BuildSkeletonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QCoro::waitFor(store.fetchBuildLevelsTask());
+        QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     }
 
     DataSource source{carriedPack()};
@@ -43,8 +43,7 @@ protected:
 TEST_F(BuildSkeletonTest, LaysOutTwentyFourPositionsAtTheirLevelsAndKinds)
 {
     const RecordList<BuildSlotEntry> &positions = *store.buildSlots();
-    EXPECT_EQ(levelsOf(positions),
-              QList<int>({1, 1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 35, 38, 41, 44, 47, 49}));
+    EXPECT_EQ(levelsOf(positions), QList<int>({1, 1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 35, 38, 41, 44, 47, 49}));
     ASSERT_EQ(positions.size(), 24);
     EXPECT_EQ(positions.at(0)->powersetType(), PowersetType::PRIMARY);
     EXPECT_EQ(positions.at(1)->powersetType(), PowersetType::SECONDARY);
@@ -93,9 +92,8 @@ TEST_F(BuildSkeletonTest, MakesSevenDisabledInherentPositions)
         EXPECT_NE(position->power(), blankPower()) << "each position names its inherent power without touching the blank";
     }
     EXPECT_EQ(names,
-              QStringList({u"Inherent.Inherent.Brawl"_s, u"Inherent.Inherent.Sprint"_s, u"Inherent.Inherent.Rest"_s,
-                           u"Inherent.Fitness.Swift"_s, u"Inherent.Fitness.Hurdle"_s, u"Inherent.Fitness.Health"_s,
-                           u"Inherent.Fitness.Stamina"_s}));
+        QStringList({u"Inherent.Inherent.Brawl"_s, u"Inherent.Inherent.Sprint"_s, u"Inherent.Inherent.Rest"_s, u"Inherent.Fitness.Swift"_s,
+            u"Inherent.Fitness.Hurdle"_s, u"Inherent.Fitness.Health"_s, u"Inherent.Fitness.Stamina"_s}));
     EXPECT_TRUE(blankPower()->value().isEmpty());
 }
 

@@ -30,7 +30,12 @@ TEST_F(EnhancementSlotRulesTest, ClicksGiveTheLowestFreeSlotsUpToSix)
 {
     BuildSlotEntry *one = placed(0);
     const QList<QList<int>> afterEachClick = {
-        {-1, 3}, {-1, 3, 3}, {-1, 3, 3, 5}, {-1, 3, 3, 5, 5}, {-1, 3, 3, 5, 5, 7}, {-1, 3, 3, 5, 5, 7},
+        {-1, 3},
+        {-1, 3, 3},
+        {-1, 3, 3, 5},
+        {-1, 3, 3, 5, 5},
+        {-1, 3, 3, 5, 5, 7},
+        {-1, 3, 3, 5, 5, 7},
     };
     for (qsizetype i = 0; i < afterEachClick.size(); ++i) {
         SCOPED_TRACE(i + 1);

@@ -4,13 +4,13 @@
 
 #include "../build/fixturecatalogue.h"
 
-#include "character/buildinvariants.h"
+#include "appstate/plannerstore.h"
 #include "buildfile/mbdreader.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
-#include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "character/buildinvariants.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PlannerStore store(source);
     fillFixtureCatalogue(store);
     layOutFixtureBuild(store, QStringLiteral(ZARNO_LEVELING_TABLE));
-    QCoro::waitFor(store.loadMBDObjectTask(*jsonStep.build));
+    QCoro::waitFor(store.mbdImporter().importObject(*jsonStep.build));
     if (!buildInvariantViolations(store.build(), SlotLimit::Unchecked).isEmpty())
         std::abort();
 

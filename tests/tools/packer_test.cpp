@@ -45,18 +45,13 @@ TEST_P(PackerRefuses, WithAMessageAndNoPack)
     EXPECT_FALSE(QFile::exists(output));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs,
-    PackerRefuses,
+INSTANTIATE_TEST_SUITE_P(Inputs, PackerRefuses,
     testing::Values(Case{"MissingDirectory", {u"--tree"_s, u"json=no/such/dir"_s}, 1, "input directory does not exist: no/such/dir"},
-                    Case{"MissingFile", {u"--file"_s, u"index.html=no/such/file.html"_s}, 1, "input file does not exist"},
-                    Case{"KeyTwice",
-                         {u"--tree"_s, u"="_s + fixtureTree, u"--file"_s, u"index.html="_s + fixtureTree + u"/about.html"_s},
-                         1,
-                         "key index.html comes from both"},
-                    Case{"KeyWithLeadingSlash", {u"--file"_s, u"/index.html="_s + fixtureTree + u"/index.html"_s}, 1, "leading"},
-                    Case{"TreeWithoutPrefix", {u"--tree"_s, fixtureTree}, 2, "--tree needs PREFIX=DIR"},
-                    Case{"QualityOutOfRange", {u"--quality"_s, u"12"_s}, 2, "usage"}),
+        Case{"MissingFile", {u"--file"_s, u"index.html=no/such/file.html"_s}, 1, "input file does not exist"},
+        Case{"KeyTwice", {u"--tree"_s, u"="_s + fixtureTree, u"--file"_s, u"index.html="_s + fixtureTree + u"/about.html"_s}, 1,
+            "key index.html comes from both"},
+        Case{"KeyWithLeadingSlash", {u"--file"_s, u"/index.html="_s + fixtureTree + u"/index.html"_s}, 1, "leading"},
+        Case{"TreeWithoutPrefix", {u"--tree"_s, fixtureTree}, 2, "--tree needs PREFIX=DIR"}, Case{"QualityOutOfRange", {u"--quality"_s, u"12"_s}, 2, "usage"}),
     [](const testing::TestParamInfo<Case> &info) {
         return std::string(info.param.name);
     });
@@ -69,7 +64,8 @@ TEST(Packer, CreatesTheFoldersItWritesInto)
     const QString output = dir.filePath(u"not/yet/there/out.pack"_s);
 
     QProcess process;
-    process.start(QStringLiteral(ZARNO_PACKER), {u"--output"_s, output, u"--quality"_s, u"1"_s, u"--file"_s, u"index.html="_s + fixtureTree + u"/index.html"_s});
+    process.start(
+        QStringLiteral(ZARNO_PACKER), {u"--output"_s, output, u"--quality"_s, u"1"_s, u"--file"_s, u"index.html="_s + fixtureTree + u"/index.html"_s});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
     EXPECT_TRUE(QFile::exists(output));

@@ -1,7 +1,8 @@
 // Runs `zarno stats` as a user would.
 
+#include "tests/testsupport.h"
+
 #include <QMap>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,11 @@ struct StatsRun {
 
 StatsRun runStats(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(ZARNO_TOOL), QStringList{u"stats"_s} + arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "zarno stats did not finish";
+    const zarno::testing::ToolRun tool = zarno::testing::runZarno(QStringList{u"stats"_s} + arguments);
     StatsRun run;
-    run.exitCode = process.exitCode();
-    run.err = process.readAllStandardError();
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.exitCode = tool.exitCode;
+    run.err = tool.err;
+    const QStringList lines = tool.outText().split(u'\n', Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QString key = line.section(u": "_s, 0, 0);
         run.keys.append(key);
@@ -35,14 +34,14 @@ StatsRun runStats(const QStringList &arguments)
 
 } // namespace
 
-// Mode -1 reads 562 files; the full load with mode 1 is the default and the load test's business.
+// Mode -1 reads 563 files; the full load with mode 1 is the default and the load test's business.
 TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
 {
     const StatsRun run = runStats({u"--mode"_s, u"-1"_s});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(run.keys,
-              QStringList({u"archetypes"_s, u"powersets"_s, u"powers"_s, u"powers_loaded"_s, u"groups"_s, u"sets"_s, u"sets_loaded"_s, u"pieces"_s,
-                           u"pools"_s, u"reads"_s, u"load_ms"_s}));
+        QStringList({u"archetypes"_s, u"powersets"_s, u"powers"_s, u"powers_loaded"_s, u"groups"_s, u"sets"_s, u"sets_loaded"_s, u"pieces"_s, u"pools"_s,
+            u"reads"_s, u"load_ms"_s}));
     const QMap<QString, QString> expected{
         {u"archetypes"_s, u"15"_s},
         // The 81 epic, 15 pool and 2 inherent powersets; none of the archetypes' own.

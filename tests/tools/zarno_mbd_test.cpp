@@ -1,40 +1,21 @@
 // Runs `zarno check`, `show` and `convert` on build files as a user would.
 
+#include "tests/testsupport.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using zarno::testing::runZarno;
+using zarno::testing::sampleFiles;
+using zarno::testing::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runZarno(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZARNO_TOOL), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "zarno did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "zarno crashed on " << qPrintable(arguments.join(u' '));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QStringList sampleFiles()
-{
-    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
-    QStringList files;
-    for (const QString &name : samples.entryList({u"*.mbd"_s}, QDir::Files, QDir::Name))
-        files.append(samples.filePath(name));
-    return files;
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -47,41 +28,41 @@ const QRegularExpression summaryLine(u"^summary: powers=\\d+ slots=\\d+ enhancem
 
 } // namespace
 
-TEST(ZarnoMbd, CheckTakesEverySampleWithoutACrash)
+TEST(ZarnoMbd, CheckGroupsTheReportByKindAndFailsOnlyOnProblems)
 {
     const QStringList files = sampleFiles();
     ASSERT_FALSE(files.isEmpty());
+    const QRegularExpression heading(u"^([a-z, ]+) \\((\\d+)\\):$"_s);
+    const QStringList fine{u"placed"_s, u"placed under a renamed name"_s, u"granted by the game, skipped"_s};
     for (const QString &path : files) {
         SCOPED_TRACE(qPrintable(path));
         const ToolRun run = runZarno({u"check"_s, path});
-        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << qPrintable(run.err);
-        QStringList lines = run.out.split(u'\n');
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << qPrintable(run.errText());
+        QStringList lines = run.outText().split(u'\n');
         ASSERT_EQ(lines.takeLast(), QString()) << "every line ends with a line feed";
         const QRegularExpressionMatch summary = summaryLine.match(lines.takeLast());
-        ASSERT_TRUE(summary.hasMatch()) << qPrintable(run.out);
-        EXPECT_EQ(summary.captured(1).toInt(), lines.size()) << "one line per notification";
-        EXPECT_EQ(run.exitCode, lines.isEmpty() ? 0 : 1);
+#include <QFileInfo>
     }
 }
 
 TEST(ZarnoMbd, ShowPrintsOneLinePerPosition)
 {
     const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Elec - Psi Dominator.mbd")});
-    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
-    const QStringList lines = run.out.trimmed().split(u'\n');
-    ASSERT_EQ(lines.indexOf(u"set bonuses:"_s), 4 + 24 + 7) << qPrintable(run.out);
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
+    const QStringList lines = run.outText().trimmed().split(u'\n');
+    ASSERT_EQ(lines.indexOf(u"set bonuses:"_s), 4 + 24 + 7) << qPrintable(run.outText());
     EXPECT_EQ(lines.at(0), u"archetype: DOMINATOR"_s);
     EXPECT_EQ(lines.at(1), u"origin: Magic"_s);
     EXPECT_TRUE(lines.at(4).startsWith(u"1 | Tesla Cage | "_s)) << qPrintable(lines.at(4));
     EXPECT_EQ(lines.at(4).count(u" | "_s), 1 + 4) << "Tesla Cage has four slots";
-    EXPECT_TRUE(run.err.contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.err);
+    EXPECT_TRUE(run.errText().contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.errText());
 }
 
 TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
 {
     const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd")});
-    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
-    const QStringList lines = run.out.split(u'\n');
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
+    const QStringList lines = run.outText().split(u'\n');
     const auto sectionOf = [&lines](const QString &heading) {
         const qsizetype start = lines.indexOf(heading);
         QStringList section;
@@ -91,7 +72,7 @@ TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
     };
     const QStringList sets = sectionOf(u"set bonuses:"_s);
     const qsizetype deflection = sets.indexOf(u"  Deflection - Luck of the Gambler (4 pieces)"_s);
-    ASSERT_GE(deflection, 0) << qPrintable(run.out);
+    ASSERT_GE(deflection, 0) << qPrintable(run.outText());
     EXPECT_EQ(sets.mid(deflection + 1, 3),
               (QStringList{u"    Large Improved Regeneration Bonus: Regeneration +10%"_s,
                            u"    Small Increased Health Bonus: Maximum HitPoints +1.13%"_s, u"    Large Accuracy Bonus: Accuracy +9%"_s}));
@@ -110,7 +91,7 @@ TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)
     const QString in = QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd");
     const QString out = directory.filePath(u"converted.mbd"_s);
     const ToolRun convert = runZarno({u"convert"_s, in, out});
-    EXPECT_EQ(convert.exitCode, 0) << qPrintable(convert.err);
+    EXPECT_EQ(convert.exitCode, 0) << qPrintable(convert.errText());
 
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -119,7 +100,7 @@ TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)
     EXPECT_FALSE(text.endsWith('\n'));
 
     const ToolRun check = runZarno({u"check"_s, out});
-    EXPECT_EQ(check.exitCode, 0) << qPrintable(check.out);
+    EXPECT_EQ(check.exitCode, 0) << qPrintable(check.outText());
 
     const QString copy = directory.filePath(u"copy.mbd"_s);
     ASSERT_TRUE(QFile::copy(in, copy));
@@ -156,10 +137,10 @@ TEST(ZarnoMbd, BadFilesEndInAMessage)
         const QString path = directory.filePath(QString::fromLatin1(c.name) + u".mbd"_s);
         writeFile(path, c.content);
         const ToolRun run = runZarno({u"check"_s, path});
-        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.out) << qPrintable(run.err);
-        EXPECT_FALSE((run.out + run.err).trimmed().isEmpty());
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.outText()) << qPrintable(run.errText());
+        EXPECT_FALSE((run.outText() + run.errText()).trimmed().isEmpty());
     }
     const ToolRun missing = runZarno({u"check"_s, directory.filePath(u"nothing-here.mbd"_s)});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(missing.err.contains(u"cannot read"_s)) << qPrintable(missing.err);
+    EXPECT_TRUE(missing.errText().contains(u"cannot read"_s)) << qPrintable(missing.errText());
 }

@@ -1,31 +1,19 @@
 // Runs the `zarno` command-line tool as a user would and checks what it writes.
 
+#include "tests/testsupport.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using zarno::testing::runZarno;
+using zarno::testing::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runZarno(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZARNO_TOOL), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "zarno did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray fileContent(const QString &path)
 {
@@ -83,3 +71,27 @@ TEST(Zarno, UsageOnMissingOrUnknownCommand)
 }
 
 } // namespace
+
+TEST(Zarno, EveryCommandEndsWithAMessageWhenTheCatalogueDoesNotLoad)
+{
+    const QString fresh = QStringLiteral(ZARNO_FIXTURES_DIR "/mbd/fresh-build.mbd");
+    const QList<QStringList> commands{{u"check"_s, fresh}, {u"show"_s, fresh}, {u"convert"_s, fresh, u"unwritten.mbd"_s}, {u"stats"_s}};
+    // The enhancement table and the archetype list end the start-up load when they are missing.
+    for (const QString &pack : {u"no_boost_table"_s, u"no_archetype_list"_s}) {
+        for (const QStringList &command : commands) {
+            SCOPED_TRACE(qPrintable(pack + u' ' + command.first()));
+            const ToolRun run = runZarno(QStringList{u"--pack"_s, QStringLiteral(ZARNO_CATALOGUE_FIXTURE_PACKS "/") + pack + u".pack"_s} + command, 30000);
+            EXPECT_NE(run.exitCode, 0);
+            EXPECT_TRUE(run.errText().contains(u"no such file"_s)) << run.err.constData();
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(u"unwritten.mbd"_s));
+}
+
+TEST(Zarno, RefusesAPackThatCannotBeOpened)
+{
+    const ToolRun run = runZarno({u"--pack"_s, QStringLiteral(ZARNO_FIXTURES_DIR "/mbd/fresh-build.mbd"), u"stats"_s});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("is no pack")) << run.err.constData();
+}

@@ -146,10 +146,8 @@ QVariantList AccessibleDriver::controls(int role) const
     QVariantList list;
     const QList<QAccessibleInterface *> found = all(role);
     for (QAccessibleInterface *control : found) {
-        list.append(QVariantMap{{QStringLiteral("name"), control->text(QAccessible::Name)},
-                                {QStringLiteral("role"), int(control->role())},
-                                {QStringLiteral("description"), control->text(QAccessible::Description)},
-                                {QStringLiteral("text"), textOf(control)}});
+        list.append(QVariantMap{{QStringLiteral("name"), control->text(QAccessible::Name)}, {QStringLiteral("role"), int(control->role())},
+            {QStringLiteral("description"), control->text(QAccessible::Description)}, {QStringLiteral("text"), textOf(control)}});
     }
     return list;
 }

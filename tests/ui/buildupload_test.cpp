@@ -4,6 +4,7 @@
 // label and, for every enhancement the import resolved, a slot whose tooltip names it.
 
 #include "accessibledriver.h"
+#include "hostfiledialog.h"
 
 #include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
@@ -63,7 +64,7 @@ protected:
             return m_store->buildSlots()->count() == 24;
         }));
         m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->fetchDatabaseTask();
+        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
         QCoro::waitFor(loading);
     }
 
@@ -79,26 +80,13 @@ protected:
         AccessibleDriver driver(m_window);
         if (!driver.press(button, QAccessible::Button))
             return nullptr;
-        QObject *dialog = nullptr;
-        const bool opened = QTest::qWaitFor([&] {
-            dialog = m_host->findChild<QObject *>(u"hostDialog"_s);
-            return dialog != nullptr;
-        });
-        return opened ? dialog : nullptr;
+        return HostFileDialog::waitForOpen(*m_host);
     }
 
     /// Chooses @p path in the host's file @p dialog.
     void choose(QObject *dialog, const QString &path)
     {
-        const QUrl file = QUrl::fromLocalFile(path);
-        // Without a native dialog Qt shows its own, which takes the choice from the file it has selected.
-        const QList<QObject *> objects = m_window->findChildren<QObject *>();
-        for (QObject *object : objects) {
-            if (object->inherits("QQuickFileDialogImpl"))
-                object->setProperty("selectedFile", file);
-        }
-        dialog->setProperty("selectedFile", file);
-        QMetaObject::invokeMethod(dialog, "accept");
+        HostFileDialog::choose(*m_window, *dialog, path);
     }
 
     /// Presses "Upload Build" and picks @p path in the host's open dialog.

@@ -3,7 +3,7 @@
 namespace {
 ConsoleSpy *s_spy = nullptr;
 QtMessageHandler s_previous = nullptr;
-}
+} // namespace
 
 ConsoleSpy::ConsoleSpy(QObject *parent)
     : QObject(parent)

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,6 +67,13 @@ protected:
         m_window->resize(size);
         // Let the drawer and toasts finish their transitions before the picture is taken.
         QTest::qWait(600);
+        // Pictures are read in the background; a shot taken before would show empty circles.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return !picturesLoading();
+            },
+            30000))
+            << "pictures still loading in " << name.toStdString();
         QImage image = m_window->grabWindow();
         const QDir directory(QStringLiteral(ZARNO_SCREENSHOT_DIR));
         directory.mkpath(u"."_s);
@@ -72,31 +81,65 @@ protected:
         return image;
     }
 
-    /// Loads the catalogue and imports @p sample of the real build files into the shown card.
+    /// Waits for the setup view's start-up load and imports @p sample of the real build files.
     void importSample(const QString &sample)
     {
-        m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->fetchDatabaseTask();
-        QCoro::waitFor(loading);
-        QCoro::Task<zarno::BuildFileImport> import = m_store->importBuildFileTask(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample));
+        waitForCatalogue();
+        QCoro::Task<zarno::BuildFileImport> import = m_store->mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/") + sample));
         ASSERT_TRUE(QCoro::waitFor(import).report.has_value());
+        dismissToasts();
+    }
+
+    /// Waits until the setup view's start-up load has ended and its archetype select offers the archetypes.
+    void waitForCatalogue()
+    {
+        QQuickItem *archetypes = m_window->findChild<QQuickItem *>(u"archetypeSelect"_s);
+        ASSERT_TRUE(archetypes);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return archetypes->property("count").toInt() > 0 && !m_store->isFetching();
+            },
+            120000));
+    }
+
+    void dismissToasts()
+    {
         // The toasts of the load would cover the card.
         zarno::NotificationService *toasts = m_store->notifications();
         while (toasts->rowCount() > 0)
             toasts->dismiss(toasts->data(toasts->index(0), zarno::NotificationService::IdRole).toInt());
     }
 
-    /// Every item named @p name under @p item, in the item tree (Repeater rows are not QObject children).
-    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    /// Every item under @p item, in the item tree (Repeater rows are not QObject children).
+    static QList<QQuickItem *> itemsUnder(QQuickItem *item)
     {
         QList<QQuickItem *> found;
         const QList<QQuickItem *> children = item->childItems();
         for (QQuickItem *child : children) {
-            if (child->objectName() == name)
-                found.append(child);
-            found.append(itemsNamed(child, name));
+            found.append(child);
+            found.append(itemsUnder(child));
         }
         return found;
+    }
+
+    /// Every item named @p name under @p item.
+    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found = itemsUnder(item);
+        found.removeIf([&](const QQuickItem *candidate) {
+            return candidate->objectName() != name;
+        });
+        return found;
+    }
+
+    /// True while an image of the window, pop-ups included, is still being read.
+    bool picturesLoading() const
+    {
+        constexpr int loading = 2; // Image.Loading
+        const QList<QQuickItem *> items = itemsUnder(m_window->contentItem());
+        return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) {
+            return item->inherits("QQuickImageBase") && item->property("status").toInt() == loading;
+        });
     }
 
     QObject *buildCard() const
@@ -155,8 +198,8 @@ TEST_F(ScreenshotTest, MainWindowAt1280x800)
     ASSERT_TRUE(mainLayout());
     mainLayout()->setProperty("leftDrawerOpen", true);
     m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Loading Boost sets."_s, .caption = u"13%"_s, .color = u"info"_s});
-    m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Blaster Ranged Fire Blast"_s, .caption = u"7%"_s,
-                                     .color = u"pink-6"_s, .position = u"bottom-left"_s});
+    m_store->notifications()->raise(
+        {.type = u"ongoing"_s, .message = u"Blaster Ranged Fire Blast"_s, .caption = u"7%"_s, .color = u"pink-6"_s, .position = u"bottom-left"_s});
     m_store->notify(u"positive"_s, u"Loading is Pau!"_s);
     m_store->notify(u"warning"_s, u"A warning"_s);
     expectPicture(shoot({1280, 800}, u"main-1280x800"_s), {1280, 800});
@@ -206,6 +249,24 @@ TEST_F(ScreenshotTest, BuildTextDialog)
     ASSERT_TRUE(buildCard());
     QMetaObject::invokeMethod(buildCard(), "showBuildText");
     expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
+}
+
+TEST_F(ScreenshotTest, WholePageHoldingABuild)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    for (const QSize &size : {QSize(500, 800), QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+        expectPicture(shoot(size, u"page-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+
+    // The tooltip of a power, the pointer resting on its row in the primary card.
+    m_window->resize(1280, 800);
+    QTest::qWait(300);
+    QQuickItem *primary = m_window->findChild<QQuickItem *>(u"primaryCard"_s);
+    ASSERT_TRUE(primary);
+    const QList<QQuickItem *> rows = itemsNamed(primary, u"powerRow"_s);
+    ASSERT_GE(rows.size(), 3);
+    const QPointF inRow = rows.at(2)->mapToScene(QPointF(4, rows.at(2)->height() / 2));
+    QTest::mouseMove(m_window, inRow.toPoint());
+    expectPicture(shoot({1280, 800}, u"page-power-tooltip"_s), {1280, 800});
 }
 
 } // namespace

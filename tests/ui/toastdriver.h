@@ -26,7 +26,7 @@ public:
 
     /// Raises a toast and returns the id of its handle for rewrite().
     Q_INVOKABLE int raise(const QString &type, const QString &message, const QString &caption = {}, const QString &color = {},
-                          const QString &position = QStringLiteral("bottom-right"));
+        const QString &position = QStringLiteral("bottom-right"));
     /// Rewrites the toast raised as @p id through its handle.
     Q_INVOKABLE void rewrite(int id, const QString &type, const QString &color, const QString &caption, const QString &message);
     /// Moves the clock on and lets the service remove what is due.

@@ -64,6 +64,24 @@ Item {
             compare(screen.height, 600)
         }
 
+        function test_notFoundScreenInASmallWindow() {
+            const app = createTemporaryObject(appComponent, root, { path: "/missing", width: 400, height: 300 })
+            const screen = screenOf(app)
+            const code = findChild(screen, "notFoundCode")
+            verify(code.contentWidth <= code.width, "404 is not cut off")
+            verify(code.contentHeight > 0)
+            // The screen scrolls to "Go Home", which Enter presses once it has the focus.
+            const scroller = findChild(screen, "notFoundScroller")
+            scroller.contentY = scroller.contentHeight - scroller.height
+            const button = findChild(screen, "goHomeButton")
+            const bottom = button.mapToItem(scroller, 0, button.height).y
+            verify(bottom <= scroller.height, "Go Home within the window")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(button.visualFocus)
+            keyClick(Qt.Key_Return)
+            compare(app.path, "/")
+        }
+
         function test_insideTheDesktopHost() {
             verify(HostServices.insideDesktopHost)
         }

@@ -82,7 +82,6 @@ Item {
             compare(drawer.position, 1)
             compare(drawer.width, 300)
             compare(drawer.height, root.height)
-            compare(drawer.modal, !data.beside)
             compare(drawer.dim, !data.beside)
             compare(header.x, data.beside ? 300 : 0)
             compare(page.x, data.beside ? 300 : 0)
@@ -132,6 +131,72 @@ Item {
             PlannerStore.isFetching = false
             compare(button.text, "cloud_download")
             verify(button.enabled)
+        }
+
+        function test_drawerLinksScrollWithTheWheel_data() {
+            return [
+                { tag: "over the page", width: 800 },
+                { tag: "beside the page", width: 1280 },
+            ]
+        }
+
+        function test_drawerLinksScrollWithTheWheel(data) {
+            const layout = layoutOf(createTemporaryObject(appComponent, root, { width: data.width }))
+            const drawer = findChild(layout, "leftDrawer")
+            mouseClick(findChild(layout, "menuButton"))
+            tryCompare(drawer, "position", 1)
+            // A short window: the links do not fit.
+            drawer.height = 250
+            const links = findChild(layout, "essentialLinks")
+            tryVerify(() => links.contentHeight > links.height)
+            compare(links.contentY, links.originY)
+            mouseWheel(links, links.width / 2, links.height / 2, 0, -120)
+            tryVerify(() => links.contentY > links.originY, 2000, "the wheel scrolls the links")
+        }
+
+        function test_linkRowsTakeKeyboardFocus() {
+            const layout = layoutOf(createTemporaryObject(appComponent, root, { width: 1280 }))
+            const drawer = findChild(layout, "leftDrawer")
+            mouseClick(findChild(layout, "menuButton"))
+            tryCompare(drawer, "position", 1)
+            const links = findChild(layout, "essentialLinks")
+            const first = links.itemAtIndex(0).children[0]
+            verify(first.activeFocusOnTab)
+            compare(first.Accessible.role, Accessible.Link)
+            first.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(links.itemAtIndex(1).children[0].activeFocus)
+        }
+
+        function test_focusIndicators() {
+            const layout = layoutOf(createTemporaryObject(appComponent, root, { width: 1280 }))
+            mouseClick(findChild(layout, "menuButton"))
+            tryCompare(findChild(layout, "leftDrawer"), "position", 1)
+            const toggle = findChild(layout, "consoleSwitch")
+            const ring = findChild(toggle, "focusRing")
+            verify(!ring.visible)
+            toggle.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible)
+        }
+
+        function test_cutOffCaptionHasATooltip() {
+            const layout = layoutOf(createTemporaryObject(appComponent, root, { width: 1280 }))
+            mouseClick(findChild(layout, "menuButton"))
+            tryCompare(findChild(layout, "leftDrawer"), "position", 1)
+            const links = findChild(layout, "essentialLinks")
+            // The repository's address is longer than the drawer is wide; the wiki's is not.
+            const github = links.itemAtIndex(1)
+            const caption = findChild(github, "linkCaption")
+            verify(caption.truncated)
+            mouseMove(github, github.width / 2, github.height / 2)
+            const tip = findChild(github, "captionTooltip")
+            tryCompare(tip, "visible", true)
+            compare(tip.text, "github.com/zarno-planner/zarno-planner")
+            const wiki = links.itemAtIndex(2)
+            mouseMove(wiki, wiki.width / 2, wiki.height / 2)
+            verify(!findChild(wiki, "linkCaption").truncated)
+            wait(50)
+            verify(!findChild(wiki, "captionTooltip").visible)
         }
 
         function test_consoleSwitchStopsTheConsoleLineButNotTheToast() {

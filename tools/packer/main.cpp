@@ -40,9 +40,8 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(u"Packs files into one Brotli-compressed pack."_s);
     parser.addHelpOption();
     const QCommandLineOption outputOption({u"o"_s, u"output"_s}, u"The pack file to write."_s, u"file"_s);
-    const QCommandLineOption treeOption(u"tree"_s,
-                                        u"Every file under dir, keyed prefix/relative path (an empty prefix keys the relative path alone)."_s,
-                                        u"prefix=dir"_s);
+    const QCommandLineOption treeOption(
+        u"tree"_s, u"Every file under dir, keyed prefix/relative path (an empty prefix keys the relative path alone)."_s, u"prefix=dir"_s);
     const QCommandLineOption fileOption(u"file"_s, u"One file under its own key."_s, u"key=path"_s);
     const QCommandLineOption qualityOption(u"quality"_s, u"Brotli quality, 0 to 11 (default 11)."_s, u"n"_s, u"11"_s);
     parser.addOptions({outputOption, treeOption, fileOption, qualityOption});
@@ -96,11 +95,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const PackStatistics &statistics = result.statistics;
-    std::printf("zarno-pack: %lld entries, %lld bytes packed into %lld (%s) in %.1f s\n",
-                static_cast<long long>(statistics.entries),
-                static_cast<long long>(statistics.rawBytes),
-                static_cast<long long>(statistics.packBytes),
-                qUtf8Printable(outputPath),
-                double(timer.elapsed()) / 1000.0);
+    std::printf("zarno-pack: %lld entries, %lld bytes packed into %lld (%s) in %.1f s\n", static_cast<long long>(statistics.entries),
+        static_cast<long long>(statistics.rawBytes), static_cast<long long>(statistics.packBytes), qUtf8Printable(outputPath),
+        double(timer.elapsed()) / 1000.0);
     return 0;
 }

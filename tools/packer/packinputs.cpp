@@ -63,9 +63,7 @@ CollectedInputs collectInputs(const QList<TreeSource> &trees, const QList<FileSo
         const PackInput &previous = collected.inputs.at(i - 1);
         const PackInput &current = collected.inputs.at(i);
         if (previous.key == current.key) {
-            collected.errors.append(u"key %1 comes from both %2 and %3"_s.arg(QString::fromUtf8(current.key),
-                                                                             previous.sourcePath,
-                                                                             current.sourcePath));
+            collected.errors.append(u"key %1 comes from both %2 and %3"_s.arg(QString::fromUtf8(current.key), previous.sourcePath, current.sourcePath));
         }
     }
     return collected;

@@ -108,13 +108,8 @@ CompressedEntry compressEntry(const PackInput &input, int quality)
 
     size_t compressedLength = BrotliEncoderMaxCompressedSize(size_t(content.size()));
     entry.data.resize(qsizetype(compressedLength));
-    if (!BrotliEncoderCompress(qualityFor(input.key, quality),
-                               windowBitsFor(content.size()),
-                               modeFor(input.key),
-                               size_t(content.size()),
-                               reinterpret_cast<const uint8_t *>(content.constData()),
-                               &compressedLength,
-                               reinterpret_cast<uint8_t *>(entry.data.data()))) {
+    if (!BrotliEncoderCompress(qualityFor(input.key, quality), windowBitsFor(content.size()), modeFor(input.key), size_t(content.size()),
+            reinterpret_cast<const uint8_t *>(content.constData()), &compressedLength, reinterpret_cast<uint8_t *>(entry.data.data()))) {
         entry.error = u"cannot compress %1"_s.arg(input.sourcePath);
         return entry;
     }

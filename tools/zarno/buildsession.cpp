@@ -1,12 +1,11 @@
 #include "buildsession.h"
 
-#include "data/embeddedpack.h"
+#include "toolbundle.h"
 
 #include <QCoroTask>
 #include <QUrl>
 
 #include <cstdio>
-#include <exception>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +17,7 @@ void printError(const QString &line)
 }
 
 BuildSession::BuildSession()
-    : m_source(embeddedBundle())
+    : m_source(toolBundle())
     , m_store(m_source)
 {
     // The commands print the import's notifications themselves.
@@ -29,14 +28,14 @@ bool BuildSession::importFile(const QString &path)
 {
     // As inside the desktop host: every read waited for.
     m_store.setFetchLoadType(1);
-    try {
-        QCoro::waitFor(m_store.fetchBuildLevelsTask());
-        QCoro::waitFor(m_store.fetchDatabaseTask());
-    } catch (const std::exception &error) {
-        printError(u"zarno: the catalogue did not load: %1"_s.arg(QString::fromUtf8(error.what())));
+    std::optional<QString> failure = failureOf(fetchBuildLevels(m_store.build(), m_store.dataSource()));
+    if (!failure)
+        failure = failureOf(m_store.loadSequence().fetchDatabase());
+    if (failure) {
+        printError(u"zarno: the catalogue did not load: %1"_s.arg(*failure));
         return false;
     }
-    const BuildFileImport result = QCoro::waitFor(m_store.importBuildFileTask(QUrl::fromLocalFile(path)));
+    const BuildFileImport result = QCoro::waitFor(m_store.mbdImporter().importFile(QUrl::fromLocalFile(path)));
     if (!result.report) {
         printError(u"zarno: "_s + result.failure);
         return false;

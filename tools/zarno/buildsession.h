@@ -1,7 +1,7 @@
 #pragma once
 
-#include "buildfile/mbdimport.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/mbdimport.h"
 #include "catalogue/datasource.h"
 
 #include <QString>

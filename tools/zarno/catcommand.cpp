@@ -1,9 +1,9 @@
 #include "catcommand.h"
 
 #include "command.h"
+#include "toolbundle.h"
 
 #include "catalogue/bundle.h"
-#include "data/embeddedpack.h"
 
 #include <QFile>
 
@@ -18,7 +18,7 @@ int runCat(const QStringList &arguments)
         return ExitUsage;
     }
     // Misses are reported on stderr by answer() itself.
-    const std::optional<BundleAnswer> answer = embeddedBundle().answer(arguments.first());
+    const std::optional<BundleAnswer> answer = toolBundle().answer(arguments.first());
     if (!answer) {
         std::fputs("zarno: the bundle holds no start page\n", stderr);
         return ExitFailure;

@@ -9,6 +9,29 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zarno::cli {
 
+namespace {
+
+// One heading per kind that occurs, in the order of the kinds, then its entries in file order.
+void printReportByKind(QTextStream &out, const QList<MbdImportItem> &items)
+{
+    using Kind = MbdImportItem::Kind;
+    for (const Kind kind : {Kind::Placed, Kind::PlacedRenamed, Kind::Granted, Kind::Duplicate, Kind::UnknownChoice, Kind::UnknownPower, Kind::NoBuildPosition,
+             Kind::NoEnhancementSlot, Kind::UnknownEnhancement}) {
+        QStringList lines;
+        for (const MbdImportItem &item : items) {
+            if (item.kind == kind)
+                lines.append(item.current.isEmpty() ? item.name : item.name + u" -> "_s + item.current);
+        }
+        if (lines.isEmpty())
+            continue;
+        out << importItemKindName(kind) << u" (%1):"_s.arg(lines.size()) << '\n';
+        for (const QString &line : std::as_const(lines))
+            out << "  " << line << '\n';
+    }
+}
+
+} // namespace
+
 int runCheck(const QStringList &arguments)
 {
     if (arguments.size() != 1) {
@@ -21,13 +44,12 @@ int runCheck(const QStringList &arguments)
 
     const MbdImportReport &report = session.report();
     QTextStream out(stdout);
-    for (const QString &notice : report.notices)
-        out << notice << '\n';
+    printReportByKind(out, report.items);
     out << u"summary: powers=%1 slots=%2 enhancements=%3/%4 notices=%5"_s.arg(report.powersPlaced)
-                .arg(report.slotsPlaced)
-                .arg(report.enhancementsResolved)
-                .arg(report.enhancementsNamed)
-                .arg(report.notices.size())
+               .arg(report.slotsPlaced)
+               .arg(report.enhancementsResolved)
+               .arg(report.enhancementsNamed)
+               .arg(report.notices.size())
         << '\n';
     return report.notices.isEmpty() ? ExitSuccess : ExitFailure;
 }

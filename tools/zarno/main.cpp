@@ -6,6 +6,7 @@
 #include "convertcommand.h"
 #include "showcommand.h"
 #include "statscommand.h"
+#include "toolbundle.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -31,7 +32,8 @@ constexpr Command commands[] = {
 int printUsage()
 {
     QTextStream err(stderr);
-    err << "usage: zarno COMMAND [ARGUMENTS]\n\ncommands:\n";
+    err << "usage: zarno [--pack FILE] COMMAND [ARGUMENTS]\n\n"
+        << "  --pack FILE\n      work on the pack FILE (as zarno-pack writes it) instead of the carried one\n\ncommands:\n";
     for (const Command &command : commands) {
         err << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
     }
@@ -51,6 +53,18 @@ int main(int argc, char **argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         return printUsage();
+    }
+    if (arguments.first() == u"--pack") {
+        if (arguments.size() < 2)
+            return printUsage();
+        arguments.removeFirst();
+        const QString pack = arguments.takeFirst();
+        if (!useToolPack(pack)) {
+            std::fputs(qUtf8Printable(u"zarno: %1 is no pack that can be opened\n"_s.arg(pack)), stderr);
+            return ExitUsage;
+        }
+        if (arguments.isEmpty())
+            return printUsage();
     }
     const QString name = arguments.takeFirst();
     const auto command = std::ranges::find(commands, QStringView(name), &Command::name);

@@ -44,8 +44,8 @@ int runShow(const QStringList &arguments)
     out << "archetype: " << store.archetypeModel()->label() << '\n';
     out << "origin: " << store.originModel()->label() << '\n';
     out << "alignment: " << store.alignmentModel()->label() << '\n';
-    const QList<const Powerset *> selections{store.primaryModel(), store.secondaryModel(), store.pool1Model(), store.pool2Model(),
-                                             store.pool3Model(),   store.pool4Model(),     store.epicModel()};
+    const QList<const Powerset *> selections{
+        store.primaryModel(), store.secondaryModel(), store.pool1Model(), store.pool2Model(), store.pool3Model(), store.pool4Model(), store.epicModel()};
     QStringList powersets;
     for (const Powerset *selection : selections)
         powersets.append(selection->label());

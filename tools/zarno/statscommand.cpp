@@ -1,10 +1,11 @@
 #include "statscommand.h"
 
+#include "buildsession.h"
 #include "command.h"
+#include "toolbundle.h"
 
 #include "appstate/plannerstore.h"
 #include "catalogue/datasource.h"
-#include "data/embeddedpack.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -84,25 +85,19 @@ int runStats(const QStringList &arguments)
         return ExitUsage;
     }
 
-    DataSource source(embeddedBundle());
+    DataSource source(toolBundle());
     PlannerStore store(source);
-    qint64 loadMs = 0;
-    const bool loaded = QCoro::waitFor([&]() -> QCoro::Task<bool> {
-        co_await store.fetchBuildLevelsTask();
-        store.setFetchLoadType(mode);
-        QElapsedTimer timer;
-        timer.start();
-        try {
-            co_await store.fetchDatabaseTask();
-        } catch (const std::exception &error) {
-            std::fprintf(stderr, "zarno: the load failed: %s\n", error.what());
-            co_return false;
-        }
-        loadMs = timer.elapsed();
-        co_return true;
-    }());
-    if (!loaded)
+    std::optional<QString> failure = failureOf(fetchBuildLevels(store.build(), store.dataSource()));
+    store.setFetchLoadType(mode);
+    QElapsedTimer timer;
+    timer.start();
+    if (!failure)
+        failure = failureOf(store.loadSequence().fetchDatabase());
+    const qint64 loadMs = timer.elapsed();
+    if (failure) {
+        printError(u"zarno: the load failed: %1"_s.arg(*failure));
         return ExitFailure;
+    }
 
     const Catalogue &catalogue = store.catalogue();
     const LoadFigures figures = countLoaded(catalogue);

@@ -10,7 +10,7 @@ import "BoostList.js" as BoostList
 RoundButton {
     id: root
 
-    required property QtObject boost
+    required property Boost boost
     readonly property string caption: BoostList.caption(boost)
 
     objectName: "boostButton"

@@ -19,7 +19,7 @@ Item {
 
     // PowersetType::INHERIT: inherent powers never leave the build.
     readonly property int inheritType: 5
-    readonly property QtObject power: buildSlot.power
+    readonly property Power power: buildSlot.power
     readonly property bool empty: power.label === ""
     readonly property bool removable: !empty && power.powersetType !== inheritType
     readonly property int circleSize: windowWidth >= Theme.widthLarge ? 32 : 24

@@ -165,7 +165,7 @@ Popup {
                     onActivated: index => PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
 
                     delegate: ItemDelegate {
-                        required property QtObject record
+                        required property SelectOption record
                         required property int index
 
                         width: fileType.width

@@ -2,6 +2,7 @@
 
 import QtQuick
 import Zarno
+import "OpenSlotMenu.js" as OpenSlotMenu
 
 /**
  * One enhancement slot of a row: a circle with the enhancement's picture, else the slot's level, else
@@ -20,7 +21,7 @@ Rectangle {
     /** @brief The slot's menu once it was first opened. */
     property EnhancementSlotMenu menu: null
 
-    readonly property QtObject boost: enhancementSlot.boost
+    readonly property Boost boost: enhancementSlot.boost
     readonly property bool filled: boost.label !== ""
     readonly property string tooltip: (enhancementSlot.level < 1 ? buildSlot.level : enhancementSlot.level) + " - " + boost.label
     readonly property bool hovered: pointer.containsMouse
@@ -60,9 +61,14 @@ Rectangle {
         id: menuComponent
 
         EnhancementSlotMenu {
+            id: slotMenu
+
             enhancementSlot: root.enhancementSlot
             buildSlot: root.buildSlot
-            onClosed: root.forceActiveFocus(Qt.PopupFocusReason)
+            onClosed: {
+                if (!OpenSlotMenu.isOtherOpen(slotMenu))
+                    root.forceActiveFocus(Qt.PopupFocusReason)
+            }
         }
     }
 
@@ -79,7 +85,8 @@ Rectangle {
             anchors.fill: parent
             visible: root.filled
             source: root.filled ? IconReference.pictureUrl(root.boost.icon) : ""
-            sourceSize: Qt.size(root.circleSize, root.circleSize)
+            sourceSize.width: root.circleSize
+            sourceSize.height: root.circleSize
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

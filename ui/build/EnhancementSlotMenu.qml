@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zarno
 import "BoostList.js" as BoostList
+import "OpenSlotMenu.js" as OpenSlotMenu
 
 /**
  * The menu of one enhancement slot, just below the slot and kept inside the window: the power's label
@@ -19,7 +20,7 @@ Popup {
     /** @brief Whether the menu is showing. */
     property bool openned: false
 
-    readonly property QtObject power: buildSlot.power
+    readonly property Power power: buildSlot.power
     readonly property var lines: BoostList.lines(power, PlannerStore.boostGroups)
 
     objectName: "enhancementSlotMenu"
@@ -32,11 +33,18 @@ Popup {
     focus: true
     // The slot's own button toggles the menu, so a press on it must not close it first.
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    // Gone at once: while it faded, a closing menu would still offer its choices to assistive technology.
+    exit: null
 
-    onClosed: openned = false
+    onClosed: {
+        openned = false
+        OpenSlotMenu.closed(root)
+    }
+    Component.onDestruction: OpenSlotMenu.closed(root)
 
     /** @brief Shows the menu and starts reading the sets of the power's categories. */
     function show() {
+        OpenSlotMenu.opening(root)
         openned = true
         open()
         reader.readSetsOf(power)

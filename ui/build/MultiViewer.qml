@@ -14,7 +14,7 @@ Item {
     /** @brief Whether the card is open at start. */
     property bool defaultOpened: true
     /** @brief The card shown, or null. */
-    readonly property Item card: loader.item
+    readonly property Item card: loader.item as Item
 
     objectName: "multiViewer"
     implicitWidth: loader.implicitWidth

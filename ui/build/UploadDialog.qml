@@ -83,7 +83,7 @@ Popup {
                     required property url modelData
 
                     Layout.fillWidth: true
-                    text: modelData.toString().replace(/^.*\//, "")
+                    text: String(modelData).replace(/^.*\//, "")
                     color: Theme.text
                     elide: Text.ElideMiddle
                 }

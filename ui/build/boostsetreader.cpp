@@ -40,7 +40,7 @@ QCoro::Task<> readSets(QPointer<PlannerStore> store, QPointer<Power> power)
             if (set->loaded())
                 continue;
             try {
-                const QCoro::Task<> reading = store->fetchBoostsetTask(set, group->value());
+                const QCoro::Task<> reading = store->catalogueLoader().fetchBoostset(set, group->value());
                 co_await reading;
             } catch (const DataSourceError &error) {
                 // The set's line stays empty; the other sets still fill in.

@@ -27,8 +27,15 @@ Item {
         topPadding: Theme.spacing
         bottomPadding: Theme.spacing
         text: root.title
+        // Rows are links: Tab reaches them, Enter or Space opens them.
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        Accessible.role: Accessible.Link
         Accessible.description: root.caption
         onClicked: Qt.openUrlExternally(root.link)
+        Accessible.onPressAction: clicked()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
 
         contentItem: RowLayout {
             spacing: 0
@@ -52,12 +59,21 @@ Item {
                 }
 
                 Label {
+                    id: captionLabel
+
+                    objectName: "linkCaption"
                     Layout.fillWidth: true
                     visible: root.caption !== ""
                     text: root.caption
                     color: Theme.dimText
                     elide: Text.ElideRight
                     font.pixelSize: Theme.captionPixelSize
+
+                    HoverToolTip {
+                        objectName: "captionTooltip"
+                        text: root.caption
+                        visible: captionLabel.truncated && row.hovered
+                    }
                 }
             }
         }

@@ -32,5 +32,7 @@ ColumnLayout {
         delegate: EssentialLink {
             width: links.width
         }
+
+        ScrollBar.vertical: ScrollBar {}
     }
 }

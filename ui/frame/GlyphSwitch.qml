@@ -33,7 +33,22 @@ Switch {
             color: root.checked ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.5) : Theme.separator
         }
 
+        // The focus ring of a keyboard user, around the thumb.
         Rectangle {
+            objectName: "focusRing"
+            anchors.centerIn: thumb
+            width: thumb.width + 12
+            height: width
+            radius: width / 2
+            visible: root.visualFocus
+            color: Qt.rgba(1, 1, 1, 0.2)
+            border.width: 2
+            border.color: Theme.text
+        }
+
+        Rectangle {
+            id: thumb
+
             anchors.verticalCenter: parent.verticalCenter
             x: root.checked ? parent.width - width : 0
             width: 22

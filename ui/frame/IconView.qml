@@ -29,7 +29,8 @@ Item {
         anchors.fill: parent
         visible: root.picture
         source: root.picture ? IconReference.pictureUrl(root.reference) : ""
-        sourceSize: Qt.size(root.size, root.size)
+        sourceSize.width: root.size
+        sourceSize.height: root.size
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zarno
 
-/** The working page below the header: its views stand in one row with even spacing (the character setup view joins it). */
+/** The working page below the header: its views stand in one row with even spacing; the character setup view is its only one. */
 Item {
     id: root
 
@@ -18,24 +18,10 @@ Item {
         anchors.margins: Theme.padding
         spacing: Theme.padding
 
-        // The build card, open, and below it a details card, closed: opening one closes the other.
-        ColumnLayout {
+        MainComponent {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.alignment: Qt.AlignTop
-            spacing: Theme.padding
-
-            MultiViewer {
-                Layout.fillWidth: true
-                title: "Build"
-                groupName: "build"
-            }
-
-            MultiViewer {
-                Layout.fillWidth: true
-                title: "Details"
-                groupName: "build"
-                defaultOpened: false
-            }
         }
     }
 }

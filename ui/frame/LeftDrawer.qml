@@ -20,13 +20,22 @@ Drawer {
     // From the top of the window to the bottom (the parent is the window's overlay).
     height: parent ? parent.height : 0
     edge: Qt.LeftEdge
-    modal: !wide
+    // Qt 6.4: a modal popup never hands its own lists the wheel, so the drawer is not modal; its
+    // backdrop takes the presses and wheel turns that a modal drawer would keep from the page.
+    modal: false
     dim: !wide
     interactive: !wide
     closePolicy: wide ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    Overlay.modal: Rectangle {
-        color: Theme.backdrop
+    Overlay.modeless: MouseArea {
+        objectName: "drawerBackdrop"
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.backdrop
+        }
     }
 
     background: Rectangle {
@@ -68,6 +77,7 @@ Drawer {
                         objectName: "dummyMenuButton"
                         glyph: "menu"
                         Accessible.name: qsTr("Menu")
+                        Accessible.onPressAction: clicked()
                     }
 
                     HoverToolTip {
@@ -87,6 +97,7 @@ Drawer {
                     glyph: Qt.platform.os === "android" || Qt.platform.os === "ios" ? "install_mobile" : "install_desktop"
                     enabled: root.deferredPrompt !== null
                     Accessible.name: qsTr("Install PWA")
+                    Accessible.onPressAction: clicked()
 
                     HoverToolTip {
                         text: qsTr("Install PWA")
@@ -102,6 +113,7 @@ Drawer {
                     enabled: !PlannerStore.isFetching
                     Accessible.name: qsTr("Download Entire Database into App")
                     onClicked: root.controller.downloadDatabase()
+                    Accessible.onPressAction: clicked()
 
                     HoverToolTip {
                         text: qsTr("Download Entire Database into App")
@@ -123,6 +135,8 @@ Drawer {
                         checked: PlannerStore.showDebugConsoleErrors
                         Accessible.name: qsTr("Console Debug Toggle")
                         onClicked: PlannerStore.showDebugConsoleErrors = !PlannerStore.showDebugConsoleErrors
+                        Accessible.onPressAction: clicked()
+                        Accessible.onToggleAction: clicked()
                     }
 
                     HoverToolTip {

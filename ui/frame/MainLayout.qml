@@ -93,6 +93,7 @@ Item {
                 glyph: "menu"
                 Accessible.name: qsTr("Menu")
                 onClicked: root.leftDrawerOpen = !root.leftDrawerOpen
+                Accessible.onPressAction: clicked()
             }
 
             Label {

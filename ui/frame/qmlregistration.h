@@ -52,6 +52,31 @@ struct ObjectListModelForeign {
     QML_UNCREATABLE("Lists of records belong to the store")
 };
 
+// The catalogue's records and the options the store hands out, known to the QML tools by their
+// properties; QML never creates them. The build's positions and slots are ui/build/buildtypes.h.
+#define ZARNO_FOREIGN_RECORD(Record)                                                                                                                           \
+    struct Record##Foreign {                                                                                                                                   \
+        Q_GADGET                                                                                                                                               \
+        QML_FOREIGN(zarno::Record)                                                                                                                             \
+        QML_NAMED_ELEMENT(Record)                                                                                                                              \
+        QML_UNCREATABLE("Records come from the catalogue and the store")                                                                                       \
+    }
+
+ZARNO_FOREIGN_RECORD(Archetype);
+ZARNO_FOREIGN_RECORD(Powerset);
+ZARNO_FOREIGN_RECORD(Power);
+ZARNO_FOREIGN_RECORD(BoostGroup);
+ZARNO_FOREIGN_RECORD(BoostSet);
+ZARNO_FOREIGN_RECORD(Boost);
+ZARNO_FOREIGN_RECORD(SelectOption);
+
+/// The kinds of powersets (zarno::PowersetType), "PowersetType.INHERIT" in QML.
+namespace PowersetTypeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(zarno)
+QML_NAMED_ELEMENT(PowersetType)
+} // namespace PowersetTypeForeign
+
 /// The build's set bonuses, reached as PlannerStore.setBonuses.
 struct SetBonusModelForeign {
     Q_GADGET

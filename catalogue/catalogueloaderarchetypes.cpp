@@ -1,5 +1,5 @@
-// Archetypes and the powersets a build draws on: primaries and secondaries per archetype, epics given
-// to the archetypes they name, pools and inherent powersets.
+// CatalogueLoader, archetypes and the powersets a build draws on: primaries and secondaries per
+// archetype, epics given to the archetypes they name, pools and inherent powersets.
 
 #include "catalogue/catalogueloader.h"
 
@@ -38,13 +38,6 @@ void sortListByLabel(RecordList<Powerset> *list)
 }
 
 } // namespace
-
-CatalogueLoader::CatalogueLoader(Catalogue &catalogue, DataSource &source, std::function<int()> storeLoadMode)
-    : m_catalogue(catalogue)
-    , m_source(source)
-    , m_storeLoadMode(std::move(storeLoadMode))
-{
-}
 
 Powerset *CatalogueLoader::makePowerset(const QString &name, const QString &label, PowersetType type, QObject *parent) const
 {

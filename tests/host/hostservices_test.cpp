@@ -53,9 +53,8 @@ protected:
     Outcome call(HostServices &host, const QString &service, const QVariantMap &arguments)
     {
         Outcome outcome{m_engine.newObject()};
-        const QJSValue callbacks = m_engine.evaluate(
-            u"(function (record) { return [function (value) { record.result = value; record.done = true },"
-            " function (message) { record.error = message; record.done = true }] })"_s);
+        const QJSValue callbacks = m_engine.evaluate(u"(function (record) { return [function (value) { record.result = value; record.done = true },"
+                                                     " function (message) { record.error = message; record.done = true }] })"_s);
         const QJSValue pair = QJSValue(callbacks).call({outcome.record});
         host.call(service, arguments, pair.property(0), pair.property(1));
         return outcome;
@@ -170,9 +169,8 @@ TEST_F(HostServicesTest, ReadsAFileAsBytes)
 TEST_F(HostServicesTest, CancelledOpenDialogYieldsNothing)
 {
     const Outcome outcome = call(u"openDialog"_s,
-                                 {{u"title"_s, u"Open MBD File"_s},
-                                  {u"multiple"_s, false},
-                                  {u"filters"_s, QVariantList{QVariantMap{{u"name"_s, u"Mids"_s}, {u"extensions"_s, QStringList{u"mbd"_s}}}}}});
+        {{u"title"_s, u"Open MBD File"_s}, {u"multiple"_s, false},
+            {u"filters"_s, QVariantList{QVariantMap{{u"name"_s, u"Mids"_s}, {u"extensions"_s, QStringList{u"mbd"_s}}}}}});
     QObject *dialog = openDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->property("title").toString(), u"Open MBD File"_s);
@@ -229,14 +227,12 @@ TEST_F(HostServicesTest, MalformedDialogOptionsAreRefused)
 TEST(DialogOptionsTest, BuildsTheDialogsFilters)
 {
     QString error;
-    const std::optional<zarno::DialogOptions> options = zarno::DialogOptions::fromArguments(
-        {{u"filters"_s,
-          QVariantList{QVariantMap{{u"name"_s, u"Mids"_s}, {u"extensions"_s, QStringList{u"mbd"_s, u"mxd"_s}}},
-                       QVariantMap{{u"name"_s, u"All"_s}, {u"extensions"_s, QStringList{u"*"_s}}}}},
-         {u"directory"_s, true},
-         {u"recursive"_s, true},
-         {u"unknown"_s, 1}},
-        &error);
+    const std::optional<zarno::DialogOptions> options
+        = zarno::DialogOptions::fromArguments({{u"filters"_s,
+                                                   QVariantList{QVariantMap{{u"name"_s, u"Mids"_s}, {u"extensions"_s, QStringList{u"mbd"_s, u"mxd"_s}}},
+                                                       QVariantMap{{u"name"_s, u"All"_s}, {u"extensions"_s, QStringList{u"*"_s}}}}},
+                                                  {u"directory"_s, true}, {u"recursive"_s, true}, {u"unknown"_s, 1}},
+            &error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_TRUE(options->directory);
     EXPECT_EQ(options->nameFilters(), (QStringList{u"Mids (*.mbd *.mxd)"_s, u"All (*)"_s}));

@@ -1,4 +1,5 @@
-// Powers: a powerset's powers from its powerset index, each power completed from its power file.
+// CatalogueLoader, powers: a powerset's powers from its powerset index, each power completed from its
+// power file.
 
 #include "catalogue/catalogueloader.h"
 

@@ -1,5 +1,5 @@
-// The enhancement catalogue: generic enhancements and categories from the program's own table, the
-// sets of each category from the set group file, the pieces of a set from its set file.
+// CatalogueLoader, the enhancement catalogue: generic enhancements and categories from the program's
+// own table, the sets of each category from the set group file, the pieces of a set from its set file.
 
 #include "catalogue/catalogueloader.h"
 

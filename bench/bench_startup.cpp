@@ -1,0 +1,158 @@
+// The planner's window from process start, as a player meets it (the embedded data, the desktop host):
+//
+// (a) process start to the first frame of the window;
+// (b) process start to the archetype select offering every archetype (the start-up load ended);
+// (c) choosing a primary powerset (catalogue loaded) to its card listing every one of its powers.
+//
+// (a) and (b) can only be taken once per process: they are reported as counters of the first run.
+
+#include "appstate/plannerstore.h"
+#include "catalogue/archetype.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+#include "catalogue/powerset.h"
+#include "data/embeddedpack.h"
+#include "host/bundleassets.h"
+#include "host/hostservices.h"
+#include "ui/frame/plannerengine.h"
+#include "ui/frame/qmlregistration.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Started before main(), as close to the process start as the program itself can see.
+const QElapsedTimer g_sinceStart = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}();
+
+struct Planner {
+    std::unique_ptr<zarno::DataSource> dataSource;
+    std::unique_ptr<zarno::PlannerStore> store;
+    std::unique_ptr<zarno::HostServices> host;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    double firstFrameMs = -1;
+    double archetypesMs = -1;
+};
+
+std::unique_ptr<Planner> g_planner;
+
+/// Starts the window as main() does and waits until the archetype select offers every archetype.
+void startPlanner()
+{
+    const zarno::Bundle &bundle = zarno::embeddedBundle();
+    if (!zarno::loadBundleFonts(bundle))
+        qFatal("The carried fonts cannot be loaded");
+    g_planner = std::make_unique<Planner>();
+    Planner &planner = *g_planner;
+    planner.dataSource = std::make_unique<zarno::DataSource>(bundle);
+    planner.store = std::make_unique<zarno::PlannerStore>(*planner.dataSource);
+    planner.host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
+    zarno::installPlannerInstances(planner.store.get(), planner.host.get());
+    planner.engine = std::make_unique<QQmlApplicationEngine>();
+    zarno::setUpPlannerEngine(*planner.engine, bundle, *planner.host);
+    QObject::connect(planner.engine.get(), &QQmlApplicationEngine::objectCreated, [&planner](QObject *object) {
+        planner.window = qobject_cast<QQuickWindow *>(object);
+        if (!planner.window)
+            return;
+        QObject::connect(planner.window, &QQuickWindow::frameSwapped, planner.window, [&planner] {
+            if (planner.firstFrameMs < 0)
+                planner.firstFrameMs = double(g_sinceStart.nsecsElapsed()) / 1e6;
+        });
+    });
+    planner.engine->load(zarno::mainWindowUrl());
+    planner.store->fetchBuildLevels();
+    QQuickItem *archetypes = planner.window ? planner.window->findChild<QQuickItem *>(u"archetypeSelect"_s) : nullptr;
+    const qsizetype expected = 15;
+    if (!archetypes
+        || !QTest::qWaitFor(
+            [&] {
+                return archetypes->property("count").toInt() == expected;
+            },
+            120000))
+        qFatal("The archetype select never offered its archetypes");
+    planner.archetypesMs = double(g_sinceStart.nsecsElapsed()) / 1e6;
+    if (!QTest::qWaitFor(
+            [&planner] {
+                return planner.firstFrameMs >= 0;
+            },
+            5000))
+        qFatal("The window never showed a frame");
+}
+
+void startUpToArchetypes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!g_planner)
+            startPlanner();
+        state.SetIterationTime(g_planner->archetypesMs / 1000);
+    }
+    state.counters["first_frame_ms"] = g_planner->firstFrameMs;
+    state.counters["archetypes_offered_ms"] = g_planner->archetypesMs;
+}
+BENCHMARK(startUpToArchetypes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Chooses each primary powerset of the Scrapper in turn and waits until its card lists all its powers.
+void primaryChosenToCardFilled(benchmark::State &state)
+{
+    if (!g_planner)
+        startPlanner();
+    zarno::PlannerStore &store = *g_planner->store;
+    zarno::Archetype *scrapper = store.getArchetype(u"class_scrapper"_s);
+    store.setArchetypeModel(scrapper);
+    QQuickItem *card = g_planner->window->findChild<QQuickItem *>(u"primaryCard"_s);
+    QQuickItem *list = card ? card->findChild<QQuickItem *>(u"powerList"_s) : nullptr;
+    if (!list)
+        qFatal("No primary card");
+    qsizetype next = 0;
+    for (auto _ : state) {
+        zarno::Powerset *primary = scrapper->primaryPowersets()->at(next++ % scrapper->primaryPowersets()->size());
+        if (primary == store.primaryModel())
+            primary = scrapper->primaryPowersets()->at(next++ % scrapper->primaryPowersets()->size());
+        const int powers = int(primary->powers()->size());
+        QElapsedTimer timer;
+        timer.start();
+        store.setPrimaryModel(primary);
+        // Shown: the list holds a row per power and the rows have their height.
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return list->property("count").toInt() == powers && list->property("contentHeight").toReal() > 0;
+            },
+            10000);
+        if (!shown)
+            state.SkipWithError("The card never listed every power");
+        g_planner->window->grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(primaryChosenToCardFilled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_planner.reset();
+    zarno::installPlannerInstances(nullptr, nullptr);
+    return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// What many tests share: QStrings readable in failure messages, the sample build files, and running
+// the `zarno` tool.
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages for QString comparisons.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace zarno::testing {
+
+/// What one run of a program wrote and how it ended.
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+
+    [[nodiscard]] QString outText() const
+    {
+        return QString::fromUtf8(out);
+    }
+    [[nodiscard]] QString errText() const
+    {
+        return QString::fromUtf8(err);
+    }
+};
+
+#ifdef ZARNO_SAMPLES_DIR
+/// The real build files the tests read, by name.
+inline QStringList sampleFiles()
+{
+    const QDir samples(QStringLiteral(ZARNO_SAMPLES_DIR));
+    QStringList files;
+    for (const QString &name : samples.entryList({QStringLiteral("*.mbd")}, QDir::Files, QDir::Name))
+        files.append(samples.filePath(name));
+    return files;
+}
+#endif
+
+#ifdef ZARNO_TOOL
+/// Runs the built `zarno` with @p arguments as a user would; a run that does not end in time fails the test.
+inline ToolRun runZarno(const QStringList &arguments, int timeoutMs = 120000)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZARNO_TOOL), arguments);
+    const bool finished = process.waitForFinished(timeoutMs);
+    EXPECT_TRUE(finished) << "zarno did not finish: " << qPrintable(arguments.join(u' '));
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "zarno crashed on " << qPrintable(arguments.join(u' '));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+#endif
+
+} // namespace zarno::testing
