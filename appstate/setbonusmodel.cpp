@@ -46,8 +46,18 @@ SetBonusModel::SetBonusModel(Build &build, QObject *parent)
     , m_build(build)
 {
     QList<QMetaObject::Connection> lasting;
-    onListChanges(m_build.buildSlots, this, [this] { watchBuild(); }, lasting);
-    onListChanges(m_build.inherentSlots, this, [this] { watchBuild(); }, lasting);
+    onListChanges(
+        m_build.buildSlots, this,
+        [this] {
+            watchBuild();
+        },
+        lasting);
+    onListChanges(
+        m_build.inherentSlots, this,
+        [this] {
+            watchBuild();
+        },
+        lasting);
     watchBuild();
 }
 
@@ -56,11 +66,18 @@ void SetBonusModel::watchBuild()
     for (const QMetaObject::Connection &connection : std::as_const(m_recordConnections))
         disconnect(connection);
     m_recordConnections.clear();
-    const auto recompute = [this] { markStale(); };
+    const auto recompute = [this] {
+        markStale();
+    };
     for (const RecordList<BuildSlotEntry> *positions : {&m_build.buildSlots, &m_build.inherentSlots}) {
         for (BuildSlotEntry *position : *positions) {
             m_recordConnections.append(connect(position, &BuildSlotEntry::powerChanged, this, recompute));
-            onListChanges(*position->enhancementSlots(), this, [this] { watchBuild(); }, m_recordConnections);
+            onListChanges(
+                *position->enhancementSlots(), this,
+                [this] {
+                    watchBuild();
+                },
+                m_recordConnections);
             for (EnhancementSlot *slot : *position->enhancementSlots())
                 m_recordConnections.append(connect(slot, &EnhancementSlot::boostChanged, this, recompute));
         }
@@ -97,11 +114,8 @@ QVariantList SetBonusModel::sets() const
     QVariantList entries;
     entries.reserve(summary().sets.size());
     for (const SlottedSet &set : summary().sets) {
-        entries.append(QVariantMap{{u"power"_s, set.powerLabel},
-                                   {u"set"_s, set.setLabel},
-                                   {u"pieces"_s, set.pieces},
-                                   {u"bonuses"_s, bonusEntries(set.bonuses)},
-                                   {u"pvpBonuses"_s, bonusEntries(set.pvpBonuses)}});
+        entries.append(QVariantMap{{u"power"_s, set.powerLabel}, {u"set"_s, set.setLabel}, {u"pieces"_s, set.pieces}, {u"bonuses"_s, bonusEntries(set.bonuses)},
+            {u"pvpBonuses"_s, bonusEntries(set.pvpBonuses)}});
     }
     return entries;
 }

@@ -62,7 +62,8 @@ int main(int argc, char **argv)
     store.setFetchLoadType(1);
     QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     QCoro::waitFor(store.loadSequence().fetchDatabase());
-    const BuildFileImport imported = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"))));
+    const BuildFileImport imported
+        = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"))));
     if (!imported.report) {
         std::fprintf(stderr, "the build did not import\n");
         return 1;

@@ -1,4 +1,5 @@
 #include "appstate/setbonusmodel.h"
+#include "tests/testsupport.h"
 
 #include "catalogue/boostset.h"
 #include "character/build.h"

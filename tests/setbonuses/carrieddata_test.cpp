@@ -1,4 +1,5 @@
 #include "catalogue/setbonusparser.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

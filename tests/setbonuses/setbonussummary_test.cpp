@@ -1,4 +1,5 @@
 #include "setbonuses/setbonussummary.h"
+#include "tests/testsupport.h"
 
 #include "catalogue/boostset.h"
 #include "character/build.h"

@@ -74,8 +74,8 @@ TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
     const qsizetype deflection = sets.indexOf(u"  Deflection - Luck of the Gambler (4 pieces)"_s);
     ASSERT_GE(deflection, 0) << qPrintable(run.outText());
     EXPECT_EQ(sets.mid(deflection + 1, 3),
-              (QStringList{u"    Large Improved Regeneration Bonus: Regeneration +10%"_s,
-                           u"    Small Increased Health Bonus: Maximum HitPoints +1.13%"_s, u"    Large Accuracy Bonus: Accuracy +9%"_s}));
+        (QStringList{u"    Large Improved Regeneration Bonus: Regeneration +10%"_s, u"    Small Increased Health Bonus: Maximum HitPoints +1.13%"_s,
+            u"    Large Accuracy Bonus: Accuracy +9%"_s}));
     EXPECT_EQ(sectionOf(u"global bonuses:"_s).filter(u"Luck of the Gambler: Recharge Speed: Recharge +7.5%"_s).size(), 5);
     EXPECT_TRUE(sectionOf(u"pvp zones only:"_s).contains(u"  Tough - Gladiator's Armor: Large Increased Endurance Bonus (PVP): Maximum Endurance +2.25%"_s));
     const QStringList totals = sectionOf(u"totals:"_s);
