@@ -1,7 +1,6 @@
 #include "setbonuses/bonusfigure.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -60,7 +59,11 @@ QString formatFigure(const BonusFigure &figure)
 {
     // The game shows hundredths; 1.125 is "1.13".
     const double rounded = std::round(figure.figure * 100.0 + std::copysign(1e-6, figure.figure)) / 100.0;
-    const QString number = QLocale::c().toString(rounded, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s));
+    QString number = QLocale::c().toString(rounded, 'f', 2);
+    while (number.endsWith(u'0'))
+        number.chop(1);
+    if (number.endsWith(u'.'))
+        number.chop(1);
     if (figure.unit == FigureUnit::Magnitude)
         return u"Mag "_s + number;
     return (figure.figure >= 0 ? u"+"_s : QString()) + number + u"%"_s;
