@@ -20,6 +20,7 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     , m_dataSource(source)
     , m_notifications(new NotificationService(this))
     , m_selection(new Selection(this))
+    , m_setBonuses(new SetBonusModel(m_build, this))
 {
     QList<SelectOption *> fileTypes{new SelectOption(u"MBD 3.5.5.7"_s, u"MBD"_s, {}, this), new SelectOption(u"MXD (Legacy)"_s, u"MXD"_s, {}, this)};
     m_fileTypeOptions.assign(fileTypes);

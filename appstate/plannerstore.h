@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstate/loadsequence.h"
+#include "appstate/setbonusmodel.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
 #include "catalogue/archetype.h"
@@ -37,6 +38,8 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::NotificationService *notifications READ notifications CONSTANT FINAL)
     /// Shown by the details card; no action changes it.
     Q_PROPERTY(int counter READ counter CONSTANT FINAL)
+    /// The set bonuses of the build, kept up to date with it.
+    Q_PROPERTY(zarno::SetBonusModel *setBonuses READ setBonuses CONSTANT FINAL)
     /// When true, notify() also writes each notification to the debug console.
     ZARNO_PROPERTY(bool, showDebugConsoleErrors, setShowDebugConsoleErrors, true);
     /// The power under the pointer in a powerset card.
@@ -91,6 +94,10 @@ public:
     [[nodiscard]] DataSource &dataSource() const
     {
         return m_dataSource;
+    }
+    [[nodiscard]] SetBonusModel *setBonuses() const
+    {
+        return m_setBonuses;
     }
     [[nodiscard]] Catalogue &catalogue()
     {
@@ -258,6 +265,7 @@ private:
     Catalogue m_catalogue;
     Build m_build;
     Selection *m_selection;
+    SetBonusModel *m_setBonuses;
     RecordList<SelectOption> m_fileTypeOptions{this};
     std::unique_ptr<CatalogueLoader> m_catalogueLoader;
     std::unique_ptr<LoadSequence> m_loadSequence;

@@ -3,6 +3,7 @@
 #include "catalogue/boost.h"
 #include "catalogue/objectlistmodel.h"
 #include "catalogue/property.h"
+#include "catalogue/setbonus.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -36,8 +37,27 @@ public:
         return &m_boosts;
     }
 
+    /// The set's bonuses by number of pieces, with their effects; filled with the pieces.
+    [[nodiscard]] const QList<SetBonus> &bonusSteps() const
+    {
+        return m_bonusSteps;
+    }
+    /// The bonus that a piece grants wherever it is slotted, by the piece's lower-cased value; nullptr when none.
+    [[nodiscard]] const SetBonus *globalBonus(const QString &pieceKey) const
+    {
+        const auto it = m_globalBonuses.constFind(pieceKey);
+        return it == m_globalBonuses.cend() ? nullptr : &it.value();
+    }
+    void setBonusRules(QList<SetBonus> steps, QHash<QString, SetBonus> globals)
+    {
+        m_bonusSteps = std::move(steps);
+        m_globalBonuses = std::move(globals);
+    }
+
 private:
     RecordList<Boost> m_boosts{this};
+    QList<SetBonus> m_bonusSteps;
+    QHash<QString, SetBonus> m_globalBonuses;
 };
 
 } // namespace zarno

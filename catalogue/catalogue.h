@@ -5,6 +5,7 @@
 #include "catalogue/boostgroup.h"
 #include "catalogue/objectlistmodel.h"
 #include "catalogue/powerset.h"
+#include "catalogue/setbonus.h"
 
 namespace zarno {
 
@@ -39,6 +40,8 @@ public:
     RecordList<Powerset> inherents{this};
     RecordList<Boost> genericBoosts{this};
     RecordList<BoostGroup> boostGroups{this};
+    /// The effects and values of every set's bonuses, by set name; read with the set list.
+    QHash<QString, SetBonusSources> setBonusTable;
 };
 
 } // namespace zarno

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] QCoro::Task<> fetchBoosts();
     /// Lists every category's sets from the set group file and reads the set files as @p mode says.
     [[nodiscard]] QCoro::Task<> fetchBoostsets(int mode = 1);
+    /// Reads the effects and values of the sets' bonuses; a failure goes to the console.
+    [[nodiscard]] QCoro::Task<> fetchSetBonusTable();
     /// Reads and completes @p set unless it is loaded; @p group is the value of the category holding it.
     /// Failures go to the console and leave the set as it was.
     [[nodiscard]] QCoro::Task<> fetchBoostset(BoostSet *set, QString group);

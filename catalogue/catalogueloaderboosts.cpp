@@ -9,6 +9,7 @@
 #include "catalogue/detachedtask.h"
 #include "catalogue/logging.h"
 #include "catalogue/pathrules.h"
+#include "catalogue/setbonusparser.h"
 
 #include <QJsonArray>
 
@@ -20,7 +21,7 @@ namespace zarno {
 
 namespace {
 
-const QStringList setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"computed"_s};
+const QStringList setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"bonuses"_s, u"computed"_s};
 
 /// The picture prefix of a set, chosen by its first conversion group.
 QString setIconPrefix(const QStringList &conversionGroups)
@@ -54,6 +55,7 @@ struct SetPiece {
 struct SetFileContent {
     QStringList conversionGroups;
     QJsonArray bonuses;
+    SetFileBonuses bonusRules;
     QList<SetPiece> pieces;
 };
 
@@ -61,8 +63,9 @@ struct SetFileContent {
 class SetFileParser
 {
 public:
-    explicit SetFileParser(QString path)
+    SetFileParser(QString path, const SetBonusSources &bonusSources)
         : m_path(std::move(path))
+        , m_bonusSources(bonusSources)
     {
     }
 
@@ -90,6 +93,7 @@ public:
                 fail(u"the info of "_s + infoKey + u" has no catalyzes_to"_s);
             content.pieces.append(piece);
         }
+        content.bonusRules = parseSetFileBonuses(file, m_bonusSources);
         return content;
     }
 
@@ -116,6 +120,7 @@ private:
     }
 
     QString m_path;
+    const SetBonusSources &m_bonusSources;
 };
 
 } // namespace
@@ -163,12 +168,24 @@ QCoro::Task<> CatalogueLoader::fetchBoosts()
     m_catalogue.boostGroups.assign(groups);
 }
 
+QCoro::Task<> CatalogueLoader::fetchSetBonusTable()
+{
+    // Without the table the sets still load; their bonuses then show no values.
+    try {
+        const QJsonDocument table = co_await m_source.get(paths::setBonusTable.toString());
+        m_catalogue.setBonusTable = parseSetBonusTable(table);
+    } catch (const DataSourceError &error) {
+        qCWarning(catalogueLog).noquote() << error.what();
+    }
+}
+
 QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
 {
     const QString path = paths::boostsetGroups.toString();
     const QJsonDocument file = co_await m_source.get(path);
     const QJsonObject setsByCategory = file.object();
     const QList<BoostGroup *> groups = m_catalogue.boostGroups.toList();
+    co_await fetchSetBonusTable();
 
     // QJsonObject keeps its keys sorted, so the lines come in that order rather than the file's.
     for (auto it = setsByCategory.begin(); it != setsByCategory.end(); ++it) {
@@ -224,11 +241,12 @@ QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
         const QJsonDocument file = co_await m_source.get(path, setFileMembers);
         // Everything is checked before anything changes: a set file that fails leaves no half-made
         // pieces behind for the next read to add to.
-        const SetFileContent content = SetFileParser(path).parse(file.object());
+        const SetFileContent content = SetFileParser(path, m_catalogue.setBonusTable.value(set->value())).parse(file.object());
         const QString icon = u"img:/icon/boosts/sets/"_s + setIconPrefix(content.conversionGroups) + QString(set->label()).replace(u' ', u'_') + u".png"_s;
         set->setConversionGroups(content.conversionGroups);
         set->setIcon(icon);
         set->setBonuses(content.bonuses);
+        set->setBonusRules(content.bonusRules.steps, content.bonusRules.globals);
         for (const SetPiece &piece : content.pieces) {
             auto *boost = new Boost(set);
             boost->setLabel(piece.label);

@@ -55,7 +55,7 @@ TEST(BoostLoader, ListsEverySetWithoutReadingOneOutsideModesZeroAndOne)
         }
     }
     EXPECT_EQ(sets, 227);
-    EXPECT_EQ(data.reads, QStringList({paths::boostTable.toString(), paths::boostsetGroups.toString()}));
+    EXPECT_EQ(data.reads, QStringList({paths::boostTable.toString(), paths::boostsetGroups.toString(), paths::setBonusTable.toString()}));
     const BoostGroup *meleeDamage = labelled(data.catalogue.boostGroups, u"Melee Damage"_s);
     EXPECT_EQ(meleeDamage->boostSets()->size(), 14);
     EXPECT_EQ(meleeDamage->boostSets()->first()->value(), u"bonesnap"_s);

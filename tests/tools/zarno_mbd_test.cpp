@@ -50,12 +50,38 @@ TEST(ZarnoMbd, ShowPrintsOneLinePerPosition)
     const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Elec - Psi Dominator.mbd")});
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
     const QStringList lines = run.outText().trimmed().split(u'\n');
-    ASSERT_EQ(lines.size(), 4 + 24 + 7) << qPrintable(run.outText());
+    ASSERT_EQ(lines.indexOf(u"set bonuses:"_s), 4 + 24 + 7) << qPrintable(run.outText());
     EXPECT_EQ(lines.at(0), u"archetype: DOMINATOR"_s);
     EXPECT_EQ(lines.at(1), u"origin: Magic"_s);
     EXPECT_TRUE(lines.at(4).startsWith(u"1 | Tesla Cage | "_s)) << qPrintable(lines.at(4));
     EXPECT_EQ(lines.at(4).count(u" | "_s), 1 + 4) << "Tesla Cage has four slots";
     EXPECT_TRUE(run.errText().contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.errText());
+}
+
+TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
+{
+    const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd")});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
+    const QStringList lines = run.outText().split(u'\n');
+    const auto sectionOf = [&lines](const QString &heading) {
+        const qsizetype start = lines.indexOf(heading);
+        QStringList section;
+        for (qsizetype i = start + 1; start >= 0 && i < lines.size() && lines.at(i).startsWith(u' '); ++i)
+            section.append(lines.at(i));
+        return section;
+    };
+    const QStringList sets = sectionOf(u"set bonuses:"_s);
+    const qsizetype deflection = sets.indexOf(u"  Deflection - Luck of the Gambler (4 pieces)"_s);
+    ASSERT_GE(deflection, 0) << qPrintable(run.outText());
+    EXPECT_EQ(sets.mid(deflection + 1, 3),
+        (QStringList{u"    Large Improved Regeneration Bonus: Regeneration +10%"_s, u"    Small Increased Health Bonus: Maximum HitPoints +1.13%"_s,
+            u"    Large Accuracy Bonus: Accuracy +9%"_s}));
+    EXPECT_EQ(sectionOf(u"global bonuses:"_s).filter(u"Luck of the Gambler: Recharge Speed: Recharge +7.5%"_s).size(), 5);
+    EXPECT_TRUE(sectionOf(u"pvp zones only:"_s).contains(u"  Tough - Gladiator's Armor: Large Increased Endurance Bonus (PVP): Maximum Endurance +2.25%"_s));
+    const QStringList totals = sectionOf(u"totals:"_s);
+    EXPECT_TRUE(totals.contains(u"  Recharge +86.25%"_s)) << qPrintable(totals.join(u'\n'));
+    EXPECT_TRUE(totals.contains(u"  Maximum HitPoints +24%"_s)) << qPrintable(totals.join(u'\n'));
+    EXPECT_FALSE(totals.filter(u"Maximum Endurance"_s).size()) << "PvP-only bonuses stay out of the totals";
 }
 
 TEST(ZarnoMbd, ConvertWritesAnExportThatChecksCleanAndNeverOverwritesItsInput)

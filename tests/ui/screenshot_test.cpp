@@ -251,6 +251,32 @@ TEST_F(ScreenshotTest, BuildTextDialog)
     expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
 }
 
+TEST_F(ScreenshotTest, SetBonusesBesideTheBuild)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    QQuickItem *rightColumn = m_window->findChild<QQuickItem *>(u"rightColumn"_s);
+    ASSERT_TRUE(rightColumn);
+    QObject *details = nullptr;
+    for (QQuickItem *viewer : itemsNamed(rightColumn, u"multiViewer"_s)) {
+        if (viewer->property("title").toString() == u"Details")
+            details = viewer->property("card").value<QObject *>();
+    }
+    ASSERT_TRUE(details);
+    details->setProperty("expanded", true);
+    for (const QSize &size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+        expectPicture(shoot(size, u"set-bonuses-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+
+    // The first power loses its pieces: its set's heading and bonuses leave the view.
+    m_store->clearAllBuildSlotEnhancements(m_store->build().buildSlots.first());
+    expectPicture(shoot({1280, 800}, u"set-bonuses-after-a-change"_s), {1280, 800});
+
+    // The end of the page: the globals, the PvP bonuses and the totals.
+    QObject *page = m_window->findChild<QObject *>(u"pageArea"_s);
+    ASSERT_TRUE(page);
+    page->setProperty("contentY", page->property("contentHeight").toReal() - page->property("height").toReal());
+    expectPicture(shoot({1280, 800}, u"set-bonuses-totals"_s), {1280, 800});
+}
+
 TEST_F(ScreenshotTest, WholePageHoldingABuild)
 {
     importSample(u"Scrapper - Dark-Shield.mbd"_s);

@@ -519,6 +519,51 @@ Item {
             }
         }
 
+        function setNamed(label) {
+            for (let g = 0; g < PlannerStore.boostGroups.count; ++g) {
+                const sets = PlannerStore.boostGroups.get(g).boostSets
+                for (let i = 0; i < sets.count; ++i) {
+                    if (sets.get(i).label === label)
+                        return sets.get(i)
+                }
+            }
+            return null
+        }
+
+        function labelsIn(item) {
+            const labels = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.visible && child.text !== undefined)
+                    labels.push(child.text)
+                else if (child.visible)
+                    labels.push(...labelsIn(child))
+            }
+            return labels
+        }
+
+        function test_details_show_the_set_bonuses_as_the_build_changes() {
+            const details = createTemporaryObject(viewerComponent, root, { title: "Details", width: 600 })
+            const view = findChild(details.card, "setBonusesView")
+            verify(findChild(view, "noSetBonuses").visible)
+            const position = placePower(49)
+            PlannerStore.addNextAvailableEnhancementSlotTo(position)
+            const luck = setNamed("Luck of the Gambler")
+            verify(luck && luck.loaded)
+            position.enhancementSlots.get(0).boost = luck.boosts.get(0)
+            position.enhancementSlots.get(1).boost = luck.boosts.get(5)
+            tryVerify(() => !findChild(view, "noSetBonuses").visible)
+            const labels = labelsIn(view)
+            const power = position.power.label
+            verify(labels.includes(power + " \u2013 Luck of the Gambler (2 pieces)"), labels.join("\n"))
+            verify(labels.includes("Large Improved Regeneration Bonus: Regeneration +10%"), labels.join("\n"))
+            verify(labels.includes(power + " \u2013 Luck of the Gambler: Recharge Speed: Recharge +7.5%"), labels.join("\n"))
+            verify(labels.includes("Recharge +7.5%"), labels.join("\n"))
+            verify(labels.includes("Regeneration +10%"), labels.join("\n"))
+            PlannerStore.emptyBuild()
+            tryVerify(() => findChild(view, "noSetBonuses").visible)
+        }
+
         function test_opening_one_panel_of_a_group_closes_the_other() {
             const build = createTemporaryObject(viewerComponent, root, { title: "Build", groupName: "g", width: 600 })
             const details = createTemporaryObject(viewerComponent, root, { title: "Details", groupName: "g", defaultOpened: false, x: 640, width: 600 })

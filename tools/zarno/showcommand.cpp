@@ -2,6 +2,7 @@
 
 #include "buildsession.h"
 #include "command.h"
+#include "setbonustext.h"
 
 #include <QTextStream>
 
@@ -53,6 +54,7 @@ int runShow(const QStringList &arguments)
         out << positionLine(*position) << '\n';
     for (const BuildSlotEntry *position : *store.inherentSlots())
         out << positionLine(*position) << '\n';
+    printSetBonuses(out, store.setBonuses()->summary());
     return ExitSuccess;
 }
 

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zarno
 
-/** The details panel: the store's counter in a plain card. */
+/** The details panel: the store's counter and the build's set bonuses in a plain card. */
 ExpansionPanel {
     id: root
 
@@ -13,17 +13,26 @@ ExpansionPanel {
 
     body: Rectangle {
         width: root.width
-        height: counterLabel.implicitHeight + 2 * Theme.padding
+        height: details.implicitHeight + 2 * Theme.padding
         color: Theme.surface
 
-        Label {
-            id: counterLabel
+        Column {
+            id: details
 
-            objectName: "counter"
             x: Theme.padding
             y: Theme.padding
-            text: PlannerStore.counter
-            color: Theme.text
+            width: parent.width - 2 * Theme.padding
+            spacing: Theme.spacing
+
+            Label {
+                objectName: "counter"
+                text: PlannerStore.counter
+                color: Theme.text
+            }
+
+            SetBonusesView {
+                width: parent.width
+            }
         }
     }
 }

@@ -77,6 +77,14 @@ QML_FOREIGN_NAMESPACE(zarno)
 QML_NAMED_ELEMENT(PowersetType)
 } // namespace PowersetTypeForeign
 
+/// The build's set bonuses, reached as PlannerStore.setBonuses.
+struct SetBonusModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::SetBonusModel)
+    QML_NAMED_ELEMENT(SetBonusModel)
+    QML_UNCREATABLE("The store owns the set bonuses")
+};
+
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
  * Call before the first engine loads the interface; both must outlive every engine.

@@ -1,0 +1,77 @@
+// The set bonuses of a full build, recomputed: "Scrapper - Dark-Shield.mbd" (24 powers, 25 sets)
+// imported into the fully loaded catalogue. The target is under 1 ms for the summary and for what the
+// view reads of it.
+#include "appstate/plannerstore.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+#include "setbonuses/setbonussummary.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zarno;
+
+namespace {
+
+PlannerStore *g_store = nullptr;
+
+void BM_SummarizeSetBonuses(benchmark::State &state)
+{
+    for (auto _ : state) {
+        SetBonusSummary summary = summarizeSetBonuses(g_store->build());
+        benchmark::DoNotOptimize(summary);
+    }
+}
+BENCHMARK(BM_SummarizeSetBonuses)->Unit(benchmark::kMicrosecond);
+
+/// A change of one slot as the view sees it: the recompute, then the lists the view reads.
+void BM_RecomputeForTheView(benchmark::State &state)
+{
+    EnhancementSlot *slot = nullptr;
+    for (BuildSlotEntry *position : g_store->build().buildSlots) {
+        if (position->enhancementSlots()->count() > 1)
+            slot = position->enhancementSlots()->at(1);
+    }
+    Boost *piece = slot->boost();
+    const SetBonusModel *model = g_store->setBonuses();
+    for (auto _ : state) {
+        slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
+        benchmark::DoNotOptimize(model->sets());
+        benchmark::DoNotOptimize(model->globals());
+        benchmark::DoNotOptimize(model->totals());
+    }
+    slot->setBoost(piece);
+}
+BENCHMARK(BM_RecomputeForTheView)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::unique_ptr<Bundle> bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
+    DataSource source(*bundle);
+    PlannerStore store(source);
+    store.setShowDebugConsoleErrors(false);
+    store.setFetchLoadType(1);
+    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
+    QCoro::waitFor(store.loadSequence().fetchDatabase());
+    const BuildFileImport imported
+        = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"))));
+    if (!imported.report) {
+        std::fprintf(stderr, "the build did not import\n");
+        return 1;
+    }
+    g_store = &store;
+    std::printf("sets slotted: %lld\n", static_cast<long long>(summarizeSetBonuses(store.build()).sets.size()));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
