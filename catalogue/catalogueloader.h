@@ -120,8 +120,6 @@ private:
     [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
     /// The power files a powerset index names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
-    /// The members of a power file that fetchPower() reads.
-    [[nodiscard]] static const QStringList &powerFileMembers();
     [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
     void assignEpic(Powerset *epic) const;
 
