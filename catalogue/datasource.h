@@ -77,7 +77,8 @@ private:
 /**
  * @brief The one read of the data set.
  *
- * get() decompresses and parses on two worker threads, in the order the reads were started, and
+ * get() decompresses and parses on two worker threads, starting the reads in the order they were
+ * started (two reads under way may finish in either order), and
  * completes on the thread that awaits it (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
  * file yields the start page, which is no JSON and fails.
  *
