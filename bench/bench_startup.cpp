@@ -86,12 +86,14 @@ struct Planner {
 };
 
 std::unique_ptr<Planner> g_planner;
+/// Read while the application starts, as the program does it.
+QFuture<std::optional<QByteArray>> g_fonts;
 
 /// Starts the window as main() does and waits until the archetype select offers every archetype.
 void startPlanner()
 {
     const zarno::Bundle &bundle = zarno::embeddedBundle();
-    if (!zarno::loadBundleFonts(bundle))
+    if (!zarno::registerBundleFonts(std::move(g_fonts)))
         qFatal("The carried fonts cannot be loaded");
     g_planner = std::make_unique<Planner>();
     Planner &planner = *g_planner;
@@ -188,6 +190,7 @@ BENCHMARK(primaryChosenToCardFilled)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
+    g_fonts = zarno::readBundleFonts(zarno::embeddedBundle());
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
