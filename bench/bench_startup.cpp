@@ -1,10 +1,14 @@
 // The planner's window from process start, as a player meets it (the embedded data, the desktop host):
 //
 // (a) process start to the first frame of the window;
-// (b) process start to the archetype select offering every archetype (the start-up load ended);
+// (b) process start to the end of the start-up load (the store no longer fetching) and to the archetype
+//     select offering every archetype, with the resident memory at that point;
 // (c) choosing a primary powerset (catalogue loaded) to its card listing every one of its powers.
 //
-// (a) and (b) can only be taken once per process: they are reported as counters of the first run.
+// (a) and (b) can only be taken once per process: they are reported as counters of the first run;
+// bench/startup_runs.py runs the process five times for their median and best. It passes the
+// monotonic clock's reading at launch in ZARNO_LAUNCHED_AT_NS, so that dynamic linking and static
+// initialisation count too; without it the clock starts with the program's static initialisation.
 
 #include "appstate/plannerstore.h"
 #include "catalogue/archetype.h"
@@ -18,6 +22,7 @@
 #include "ui/frame/qmlregistration.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -27,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
@@ -35,12 +41,37 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Started before main(), as close to the process start as the program itself can see.
-const QElapsedTimer g_sinceStart = [] {
-    QElapsedTimer timer;
-    timer.start();
-    return timer;
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The launcher's reading of the monotonic clock, or else one taken before main(), as close to the
+// process start as the program itself can see.
+const qint64 g_startNs = [] {
+    const qint64 launchedAt = qgetenv("ZARNO_LAUNCHED_AT_NS").toLongLong();
+    return launchedAt > 0 ? launchedAt : monotonicNs();
 }();
+
+double msSinceStart()
+{
+    return double(monotonicNs() - g_startNs) / 1e6;
+}
+
+/// The process's resident memory in MB; -1 where /proc does not tell it.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024;
+    }
+    return -1;
+}
 
 struct Planner {
     std::unique_ptr<zarno::DataSource> dataSource;
@@ -49,16 +80,20 @@ struct Planner {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     double firstFrameMs = -1;
+    double loadEndMs = -1;
     double archetypesMs = -1;
+    double residentAfterLoadMb = -1;
 };
 
 std::unique_ptr<Planner> g_planner;
+/// Read while the application starts, as the program does it.
+QFuture<std::optional<QByteArray>> g_fonts;
 
 /// Starts the window as main() does and waits until the archetype select offers every archetype.
 void startPlanner()
 {
     const zarno::Bundle &bundle = zarno::embeddedBundle();
-    if (!zarno::loadBundleFonts(bundle))
+    if (!zarno::registerBundleFonts(std::move(g_fonts)))
         qFatal("The carried fonts cannot be loaded");
     g_planner = std::make_unique<Planner>();
     Planner &planner = *g_planner;
@@ -74,8 +109,12 @@ void startPlanner()
             return;
         QObject::connect(planner.window, &QQuickWindow::frameSwapped, planner.window, [&planner] {
             if (planner.firstFrameMs < 0)
-                planner.firstFrameMs = double(g_sinceStart.nsecsElapsed()) / 1e6;
+                planner.firstFrameMs = msSinceStart();
         });
+    });
+    QObject::connect(planner.store.get(), &zarno::PlannerStore::isFetchingChanged, planner.store.get(), [&planner] {
+        if (!planner.store->isFetching() && planner.loadEndMs < 0)
+            planner.loadEndMs = msSinceStart();
     });
     planner.engine->load(zarno::mainWindowUrl());
     planner.store->fetchBuildLevels();
@@ -88,7 +127,8 @@ void startPlanner()
             },
             120000))
         qFatal("The archetype select never offered its archetypes");
-    planner.archetypesMs = double(g_sinceStart.nsecsElapsed()) / 1e6;
+    planner.archetypesMs = msSinceStart();
+    planner.residentAfterLoadMb = residentMb();
     if (!QTest::qWaitFor(
             [&planner] {
                 return planner.firstFrameMs >= 0;
@@ -105,7 +145,9 @@ void startUpToArchetypes(benchmark::State &state)
         state.SetIterationTime(g_planner->archetypesMs / 1000);
     }
     state.counters["first_frame_ms"] = g_planner->firstFrameMs;
+    state.counters["load_end_ms"] = g_planner->loadEndMs;
     state.counters["archetypes_offered_ms"] = g_planner->archetypesMs;
+    state.counters["rss_after_load_mb"] = g_planner->residentAfterLoadMb;
 }
 BENCHMARK(startUpToArchetypes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -148,6 +190,7 @@ BENCHMARK(primaryChosenToCardFilled)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
+    g_fonts = zarno::readBundleFonts(zarno::embeddedBundle());
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #include "catalogue/recordguard.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -121,16 +122,24 @@ private:
     [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
     /// The power files a powerset index names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
-    /// The members of a power file that fetchPower() reads.
-    [[nodiscard]] static const QStringList &powerFileMembers();
     [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
     void assignEpic(Powerset *epic) const;
+
+    /// getBoost() of a name without ":" outside import mode: its answer depends only on the two
+    /// enhancement lists, and a load asks it tens of thousands of times for a few dozen names.
+    struct BoostNameCache {
+        quint64 groupsRevision = 0;
+        quint64 genericsRevision = 0;
+        QHash<QString, Boost *> boosts;
+    };
+    [[nodiscard]] Boost *categoryOrGeneric(const QString &name);
 
     Catalogue &m_catalogue;
     DataSource &m_source;
     std::function<int()> m_storeLoadMode;
     RecordGuard m_powersetTurns;
     RecordGuard m_boostsetTurns;
+    BoostNameCache m_boostNameCache;
 };
 
 } // namespace zarno

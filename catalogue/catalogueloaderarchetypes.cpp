@@ -78,7 +78,7 @@ Prefetch CatalogueLoader::announceCategories(const QStringList &categoryIndexes,
     if (depth != ReadAhead::CategoryIndexes)
         powersetIndexes.paths = &CatalogueLoader::powersetIndexesOf;
     if (depth == ReadAhead::PowerFiles)
-        powersetIndexes.then = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, powerFileMembers(), nullptr});
+        powersetIndexes.then = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, {}, DocumentForm::PowerFile, nullptr});
     return m_source.prefetch(categoryIndexes, {}, powersetIndexes);
 }
 

@@ -172,6 +172,16 @@ Boost *exactCategoryOrGeneric(const Catalogue &catalogue, const QString &name)
     return nullptr;
 }
 
+/// The first generic enhancement whose type or name contains @p name.
+Boost *genericContaining(const Catalogue &catalogue, const QString &name)
+{
+    for (Boost *generic : catalogue.genericBoosts) {
+        if (generic->value().contains(name) || generic->label().contains(name))
+            return generic;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QCoro::Task<Boost *> CatalogueLoader::getBoost(QString name, bool importMode)
@@ -214,29 +224,40 @@ QCoro::Task<Boost *> CatalogueLoader::getBoost(QString name, bool importMode)
                     break;
             }
         }
+        if (!result)
+            result = genericContaining(m_catalogue, name);
     } else {
         if (importMode)
             result = exactCategoryOrGeneric(m_catalogue, name);
-        if (!result) {
-            // The last category that contains the name: "Healing" is in "Accurate Healing" too.
-            for (BoostGroup *group : m_catalogue.boostGroups) {
-                if (group->label().contains(name))
-                    result = group->boost();
-            }
-        }
-    }
-
-    if (!result) {
-        for (Boost *generic : m_catalogue.genericBoosts) {
-            if (generic->value().contains(name) || generic->label().contains(name)) {
-                result = generic;
-                break;
-            }
-        }
+        if (!result)
+            result = categoryOrGeneric(name);
     }
     if (!result)
         qCWarning(catalogueLog).noquote() << u"getBoost: Not found: "_s + asGiven + u"\n\r"_s + name;
     co_return result;
+}
+
+Boost *CatalogueLoader::categoryOrGeneric(const QString &name)
+{
+    BoostNameCache &cache = m_boostNameCache;
+    if (cache.groupsRevision != m_catalogue.boostGroups.revision() || cache.genericsRevision != m_catalogue.genericBoosts.revision()) {
+        cache = {m_catalogue.boostGroups.revision(), m_catalogue.genericBoosts.revision(), {}};
+    } else if (Boost *known = cache.boosts.value(name)) {
+        return known;
+    }
+
+    Boost *result = nullptr;
+    // The last category that contains the name: "Healing" is in "Accurate Healing" too.
+    for (BoostGroup *group : m_catalogue.boostGroups) {
+        if (group->label().contains(name))
+            result = group->boost();
+    }
+    if (!result)
+        result = genericContaining(m_catalogue, name);
+    // Misses are not kept: each one is worth its line on the console.
+    if (result)
+        cache.boosts.insert(name, result);
+    return result;
 }
 
 } // namespace zarno

@@ -15,25 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
-namespace {
-
-QStringList toStringList(const QJsonValue &value)
-{
-    QStringList list;
-    for (const QJsonValue item : value.toArray())
-        list.append(item.toString());
-    return list;
-}
-
-} // namespace
-
-const QStringList &CatalogueLoader::powerFileMembers()
-{
-    // What a power file gives the catalogue; its other hundred-odd members are never built.
-    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
-    return members;
-}
-
 QStringList CatalogueLoader::powerFilesOf(const QJsonDocument &powersetIndex)
 {
     QStringList files;
@@ -59,7 +40,7 @@ QCoro::Task<> CatalogueLoader::fetchPowerset(Powerset *powerset, int mode)
         QStringList powerFiles;
         for (const Power *power : powers)
             powerFiles.append(paths::powerFile(power->value()));
-        const Prefetch ahead = m_source.prefetch(powerFiles, powerFileMembers());
+        const Prefetch ahead = m_source.prefetchPowerFiles(powerFiles);
         for (Power *power : powers)
             co_await fetchPower(power);
     }
@@ -94,14 +75,14 @@ QCoro::Task<> CatalogueLoader::listPowers(Powerset *powerset)
 QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
 {
     const QString path = paths::powerFile(power->value());
-    const QJsonDocument document = co_await m_source.get(path, powerFileMembers());
-    const QJsonObject file = document.object();
-    const QJsonValue icon = file.value(u"icon");
-    power->setIcon((u"img:/icon/powers/"_s + (icon.isNull() ? u"null"_s : icon.toString())).toLower());
-    power->setDescription(file.value(u"display_help").toString());
-    power->setRequires(file.value(u"requires").toString());
-    power->setBoostsAllowed(toStringList(file.value(u"boosts_allowed")));
-    power->setAllowedBoostsetCats(toStringList(file.value(u"allowed_boostset_cats")));
+    // Its other hundred-odd members are never turned into values.
+    const QCoro::Task<PowerFileValues> read = m_source.getPowerFile(path);
+    const PowerFileValues file = co_await read;
+    power->setIcon((u"img:/icon/powers/"_s + file.icon).toLower());
+    power->setDescription(file.description);
+    power->setRequires(file.requirements);
+    power->setBoostsAllowed(file.boostsAllowed);
+    power->setAllowedBoostsetCats(file.allowedBoostsetCats);
 
     // Resolved into a list of our own and handed over at the end, so that two reads of one power
     // that overlap cannot interleave their appends.

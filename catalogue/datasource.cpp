@@ -1,7 +1,5 @@
 #include "catalogue/datasource.h"
 
-#include "catalogue/documentreader.h"
-
 #include <atomic>
 #include <coroutine>
 
@@ -13,6 +11,7 @@ namespace zarno {
 struct PendingRead {
     QString path;
     QStringList members;
+    DocumentForm form = DocumentForm::Json;
     /// Written by the worker before it sets `finished`.
     DocumentRead result;
     std::atomic<bool> finished = false;
@@ -91,8 +90,10 @@ DataSource::DataSource(const Bundle &bundle, QObject *parent)
     : QObject(parent)
     , m_bundle(bundle)
 {
-    // The GUI thread works on what the worker has read; one worker keeps the second core busy.
-    m_workers.setMaxThreadCount(1);
+    // Decompressing and parsing cost several times what the GUI thread does with the results: two
+    // workers take it at the pace of two cores, and the GUI thread still gets its share between
+    // them, as the reads it awaits are always the oldest in the queue.
+    m_workers.setMaxThreadCount(2);
 }
 
 DataSource::~DataSource()
@@ -107,18 +108,32 @@ DataSource::~DataSource()
     m_workers.waitForDone();
 }
 
-QCoro::Task<QJsonDocument> DataSource::get(QString path, QStringList members)
+std::shared_ptr<PendingRead> DataSource::beginRead(const QString &path, const QStringList &members, DocumentForm form)
 {
     ++m_readCount;
-    Q_EMIT readRequested(path, members);
-    std::shared_ptr<PendingRead> read = takeAnnounced(path, members);
-    if (!read)
-        read = startRead(path, members);
+    Q_EMIT readRequested(path, form == DocumentForm::PowerFile ? powerFileMembers() : members);
+    std::shared_ptr<PendingRead> read = takeAnnounced(path, members, form);
+    return read ? read : startRead(path, members, form);
+}
+
+QCoro::Task<QJsonDocument> DataSource::get(QString path, QStringList members)
+{
+    const std::shared_ptr<PendingRead> read = beginRead(path, members, DocumentForm::Json);
     ReadAwaiter completion(this, read);
     co_await completion;
     if (!read->result.error.isEmpty())
         throw DataSourceError(path, read->result.error);
     co_return std::move(read->result.document);
+}
+
+QCoro::Task<PowerFileValues> DataSource::getPowerFile(QString path)
+{
+    const std::shared_ptr<PendingRead> read = beginRead(path, {}, DocumentForm::PowerFile);
+    ReadAwaiter completion(this, read);
+    co_await completion;
+    if (!read->result.error.isEmpty())
+        throw DataSourceError(path, read->result.error);
+    co_return std::move(read->result.powerFile);
 }
 
 Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
@@ -127,12 +142,21 @@ Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &membe
     prefetch.m_source = this;
     prefetch.m_group = std::make_shared<PrefetchGroup>();
     const std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
-    announce(paths, members, then, prefetch.m_group);
+    announce(paths, members, DocumentForm::Json, then, prefetch.m_group);
     return prefetch;
 }
 
-void DataSource::announce(
-    const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+Prefetch DataSource::prefetchPowerFiles(const QStringList &paths)
+{
+    Prefetch prefetch;
+    prefetch.m_source = this;
+    prefetch.m_group = std::make_shared<PrefetchGroup>();
+    announce(paths, {}, DocumentForm::PowerFile, nullptr, prefetch.m_group);
+    return prefetch;
+}
+
+void DataSource::announce(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp,
+    const std::shared_ptr<PrefetchGroup> &group)
 {
     const QMutexLocker lock(&m_announcedMutex);
     if (group->dropped || m_closing)
@@ -143,6 +167,7 @@ void DataSource::announce(
         auto read = std::make_shared<PendingRead>();
         read->path = path;
         read->members = members;
+        read->form = form;
         read->announced = true;
         m_announced.insert(path, read);
         group->reads.append(read);
@@ -150,25 +175,26 @@ void DataSource::announce(
     }
 }
 
-std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QStringList &members)
+std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QStringList &members, DocumentForm form)
 {
     auto read = std::make_shared<PendingRead>();
     read->path = path;
     read->members = members;
+    read->form = form;
     enqueue(read, nullptr, nullptr);
     return read;
 }
 
 void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
 {
-    // One worker, first in first out: reads run in the order they were started.
+    // First in first out: reads start in the order they were started, at most two at a time.
     m_workers.start([this, read, followUp, group] {
         if (read->cancelled.load(std::memory_order_relaxed))
             return;
-        read->result = readDocument(m_bundle, read->path, read->members);
+        read->result = readDocument(m_bundle, read->path, read->members, read->form);
         // The files this one names go into the queue before the GUI thread even sees it.
         if (followUp && read->result.error.isEmpty())
-            announce(followUp->paths(read->result.document), followUp->members, followUp->then, group);
+            announce(followUp->paths(read->result.document), followUp->members, followUp->form, followUp->then, group);
         read->finished.store(true);
         // A read that nobody awaits yet is picked up by its get() without a wake-up.
         if (read->awaited.load()) {
@@ -182,11 +208,11 @@ void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::sh
     });
 }
 
-std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, const QStringList &members)
+std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, const QStringList &members, DocumentForm form)
 {
     const QMutexLocker lock(&m_announcedMutex);
     const auto it = m_announced.constFind(path);
-    if (it == m_announced.cend() || it.value()->members != members)
+    if (it == m_announced.cend() || it.value()->members != members || it.value()->form != form)
         return {};
     std::shared_ptr<PendingRead> read = it.value();
     m_announced.erase(it);

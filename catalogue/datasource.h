@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/documentreader.h"
+
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QHash>
@@ -44,6 +46,7 @@ private:
 struct FollowUp {
     std::function<QStringList(const QJsonDocument &)> paths;
     QStringList members;
+    DocumentForm form = DocumentForm::Json;
     std::shared_ptr<const FollowUp> then;
 };
 
@@ -74,7 +77,8 @@ private:
 /**
  * @brief The one read of the data set.
  *
- * get() decompresses and parses on one worker thread, in the order the reads were started, and
+ * get() decompresses and parses on two worker threads, starting the reads in the order they were
+ * started (two reads under way may finish in either order), and
  * completes on the thread that awaits it (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
  * file yields the start page, which is no JSON and fails.
  *
@@ -98,6 +102,10 @@ public:
      */
     [[nodiscard]] QCoro::Task<QJsonDocument> get(QString path, QStringList members = {});
 
+    /// The values the catalogue takes from the power file at @p path, read on the worker without
+    /// building JSON values; throws DataSourceError as get() does.
+    [[nodiscard]] QCoro::Task<PowerFileValues> getPowerFile(QString path);
+
     /**
      * Starts reading @p paths in order, so that later get() calls with the same path and members find
      * their reads under way. A path already announced is not read twice. With @p followUp, each
@@ -105,6 +113,8 @@ public:
      * GUI thread to learn of them.
      */
     [[nodiscard]] Prefetch prefetch(const QStringList &paths, const QStringList &members = {}, FollowUp followUp = {});
+    /// Starts reading the power files @p paths ahead of their getPowerFile() calls.
+    [[nodiscard]] Prefetch prefetchPowerFiles(const QStringList &paths);
 
     /// Reads made so far through get(), failed ones included.
     [[nodiscard]] int readCount() const
@@ -118,26 +128,28 @@ public:
     }
 
 Q_SIGNALS:
-    /// Emitted by every get(), in call order.
+    /// Emitted by every get() and getPowerFile(), in call order; a power file names the members its values come from.
     void readRequested(const QString &path, const QStringList &members);
 
 private:
     friend class Prefetch;
     class ReadAwaiter;
 
-    std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members);
+    /// Counts and reports the read, and takes it from the announced ones or starts it.
+    std::shared_ptr<PendingRead> beginRead(const QString &path, const QStringList &members, DocumentForm form);
+    std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members, DocumentForm form);
     void enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
     /// Announces @p paths as reads of @p group; any thread.
-    void announce(
-        const QStringList &paths, const QStringList &members, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
-    std::shared_ptr<PendingRead> takeAnnounced(const QString &path, const QStringList &members);
+    void announce(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp,
+        const std::shared_ptr<PrefetchGroup> &group);
+    std::shared_ptr<PendingRead> takeAnnounced(const QString &path, const QStringList &members, DocumentForm form);
     void dropUntaken(const std::shared_ptr<PrefetchGroup> &group);
     void resumeWaiter(const std::shared_ptr<PendingRead> &read);
     [[nodiscard]] bool withinTimeSlice() const;
 
     const Bundle &m_bundle;
     QThreadPool m_workers;
-    /// Guards m_announced, which follow-ups extend from the worker thread.
+    /// Guards m_announced, which follow-ups extend from the worker threads.
     QMutex m_announcedMutex;
     QHash<QString, std::shared_ptr<PendingRead>> m_announced;
     bool m_closing = false;

@@ -64,30 +64,95 @@ QJsonObject selectedMembers(simdjson::dom::object object, const QStringList &mem
     return selected;
 }
 
+QString textOf(simdjson::dom::element value)
+{
+    std::string_view text;
+    return value.get_string().get(text) == simdjson::SUCCESS ? toQString(text) : QString();
+}
+
+QString textOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS ? textOf(value) : QString();
+}
+
+QStringList textsOf(simdjson::dom::object object, std::string_view key)
+{
+    QStringList texts;
+    simdjson::dom::array array;
+    if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
+        return texts;
+    texts.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element item : array)
+        texts.append(textOf(item));
+    return texts;
+}
+
+PowerFileValues powerFileValues(simdjson::dom::object file)
+{
+    PowerFileValues values;
+    simdjson::dom::element icon;
+    if (file.at_key("icon").get(icon) == simdjson::SUCCESS)
+        values.icon = icon.is_null() ? u"null"_s : textOf(icon);
+    values.description = textOf(file, "display_help");
+    values.requirements = textOf(file, "requires");
+    values.boostsAllowed = textsOf(file, "boosts_allowed");
+    values.allowedBoostsetCats = textsOf(file, "allowed_boostset_cats");
+    return values;
+}
+
+DocumentRead failure(QString reason)
+{
+    DocumentRead read;
+    read.error = std::move(reason);
+    return read;
+}
+
+template<typename Json>
+DocumentRead documentOf(const Json &json)
+{
+    DocumentRead read;
+    read.document = QJsonDocument(json);
+    return read;
+}
+
 } // namespace
 
-DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStringList &members)
+const QStringList &powerFileMembers()
+{
+    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
+    return members;
+}
+
+DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStringList &members, DocumentForm form)
 {
     const std::optional<BundleAnswer> answer = bundle.answer(path);
     if (!answer || answer->missed)
-        return {{}, u"no such file"_s};
+        return failure(u"no such file"_s);
 
     // One parser per thread: it keeps its buffers from one document to the next.
     thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
     const simdjson::error_code error = parser.parse(answer->content.constData(), size_t(answer->content.size())).get(root);
     if (error != simdjson::SUCCESS)
-        return {{}, u"not a JSON document: "_s + QString::fromLatin1(simdjson::error_message(error))};
+        return failure(u"not a JSON document: "_s + QString::fromLatin1(simdjson::error_message(error)));
 
+    if (form == DocumentForm::PowerFile) {
+        if (!root.is_object())
+            return failure(u"not a JSON object"_s);
+        DocumentRead read;
+        read.powerFile = powerFileValues(simdjson::dom::object(root));
+        return read;
+    }
     if (root.is_object()) {
         const simdjson::dom::object object(root);
-        return {QJsonDocument(members.isEmpty() ? toJsonValue(root).toObject() : selectedMembers(object, members)), {}};
+        return documentOf(members.isEmpty() ? toJsonValue(root).toObject() : selectedMembers(object, members));
     }
     if (!members.isEmpty())
-        return {{}, u"not a JSON object"_s};
+        return failure(u"not a JSON object"_s);
     if (root.is_array())
-        return {QJsonDocument(toJsonValue(root).toArray()), {}};
-    return {{}, u"not a JSON object or array"_s};
+        return documentOf(toJsonValue(root).toArray());
+    return failure(u"not a JSON object or array"_s);
 }
 
 } // namespace zarno

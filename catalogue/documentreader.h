@@ -8,11 +8,35 @@ namespace zarno {
 
 class Bundle;
 
-/// What one read of the data set yields: the document, or why there is none.
+/// The shape a read takes on the worker.
+enum class DocumentForm {
+    /// A QJsonDocument of the whole document, or of the members asked for.
+    Json,
+    /// PowerFileValues: the members of a power file that the catalogue takes, as plain values.
+    PowerFile,
+};
+
+/// What the catalogue takes from a power file, read straight from the parsed text.
+struct PowerFileValues {
+    /// "null" where the file's icon is null; empty where it is missing.
+    QString icon;
+    /// display_help
+    QString description;
+    /// requires
+    QString requirements;
+    QStringList boostsAllowed;
+    QStringList allowedBoostsetCats;
+};
+
+/// The members of a power file that PowerFileValues holds.
+[[nodiscard]] const QStringList &powerFileMembers();
+
+/// What one read of the data set yields: the document or the values of its form, or why there are none.
 struct DocumentRead {
     QJsonDocument document;
     /// Empty when the read succeeded.
     QString error;
+    PowerFileValues powerFile;
 };
 
 /**
@@ -21,8 +45,9 @@ struct DocumentRead {
  *
  * The whole text is validated. With @p members, only those members of the top-level object are turned
  * into the result (the loaders read a handful of the hundred-odd members of a power file); the document
- * must then be an object.
+ * must then be an object. In the form PowerFile no JSON values are built at all: the document must be
+ * an object, and @p members are not used.
  */
-[[nodiscard]] DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStringList &members = {});
+[[nodiscard]] DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStringList &members = {}, DocumentForm form = DocumentForm::Json);
 
 } // namespace zarno

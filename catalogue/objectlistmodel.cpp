@@ -33,6 +33,7 @@ void ObjectListModel::insertObject(qsizetype row, QObject *object)
 {
     beginInsertRows({}, int(row), int(row));
     m_objects.insert(row, object);
+    ++m_revision;
     endInsertRows();
     Q_EMIT countChanged();
 }
@@ -41,6 +42,7 @@ void ObjectListModel::removeObjectAt(qsizetype row)
 {
     beginRemoveRows({}, int(row), int(row));
     m_objects.removeAt(row);
+    ++m_revision;
     endRemoveRows();
     Q_EMIT countChanged();
 }
@@ -50,6 +52,7 @@ void ObjectListModel::assignObjects(QList<QObject *> objects)
     const bool countChanges = objects.size() != m_objects.size();
     beginResetModel();
     m_objects = std::move(objects);
+    ++m_revision;
     endResetModel();
     if (countChanges)
         Q_EMIT countChanged();

@@ -30,6 +30,12 @@ public:
 
     [[nodiscard]] int count() const;
     Q_INVOKABLE [[nodiscard]] QObject *get(int row) const;
+    /// Changes with every insertion, removal and assignment, so that what is derived from the list
+    /// can be kept until the list changes.
+    [[nodiscard]] quint64 revision() const
+    {
+        return m_revision;
+    }
 
 Q_SIGNALS:
     void countChanged();
@@ -40,6 +46,9 @@ protected:
     void assignObjects(QList<QObject *> objects);
 
     QList<QObject *> m_objects;
+
+private:
+    quint64 m_revision = 0;
 };
 
 /** @brief The typed face of ObjectListModel that C++ code uses. */

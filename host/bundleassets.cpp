@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <array>
 
@@ -13,26 +14,43 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
-bool loadBundleFonts(const Bundle &bundle)
+namespace {
+
+constexpr std::array<QStringView, 7> fontKeys = {
+    u"assets/fonts/Roboto-Thin.ttf",
+    u"assets/fonts/Roboto-Light.ttf",
+    u"assets/fonts/Roboto-Regular.ttf",
+    u"assets/fonts/Roboto-Medium.ttf",
+    u"assets/fonts/Roboto-Bold.ttf",
+    u"assets/fonts/Roboto-Black.ttf",
+    u"assets/fonts/MaterialIcons-Regular.ttf",
+};
+
+} // namespace
+
+QFuture<std::optional<QByteArray>> readBundleFonts(const Bundle &bundle)
 {
-    static constexpr std::array<QStringView, 7> fontKeys = {
-        u"assets/fonts/Roboto-Thin.ttf",
-        u"assets/fonts/Roboto-Light.ttf",
-        u"assets/fonts/Roboto-Regular.ttf",
-        u"assets/fonts/Roboto-Medium.ttf",
-        u"assets/fonts/Roboto-Bold.ttf",
-        u"assets/fonts/Roboto-Black.ttf",
-        u"assets/fonts/MaterialIcons-Regular.ttf",
-    };
+    return QtConcurrent::mapped(fontKeys, [&bundle](QStringView key) {
+        return bundle.read(key);
+    });
+}
+
+bool registerBundleFonts(QFuture<std::optional<QByteArray>> fonts)
+{
     bool allLoaded = true;
-    for (const QStringView key : fontKeys) {
-        const std::optional<QByteArray> font = bundle.read(key);
+    for (qsizetype i = 0; i < qsizetype(fontKeys.size()); ++i) {
+        const std::optional<QByteArray> font = fonts.resultAt(int(i));
         if (!font || QFontDatabase::addApplicationFontFromData(*font) < 0) {
-            qCCritical(uiLog).noquote() << u"The carried font %1 could not be loaded"_s.arg(key);
+            qCCritical(uiLog).noquote() << u"The carried font %1 could not be loaded"_s.arg(fontKeys.at(size_t(i)));
             allLoaded = false;
         }
     }
     return allLoaded;
+}
+
+bool loadBundleFonts(const Bundle &bundle)
+{
+    return registerBundleFonts(readBundleFonts(bundle));
 }
 
 QIcon applicationIcon(const Bundle &bundle)

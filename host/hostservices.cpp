@@ -185,19 +185,23 @@ QCoro::Task<> HostServices::readFile(QString path, bool asText, Reply reply)
     const FileContent content = co_await reading;
     if (!self)
         co_return;
-    if (!content.error.isEmpty()) {
-        reject(reply, content.error);
-        co_return;
-    }
-    if (!asText) {
-        resolve(reply, m_engine ? m_engine->toScriptValue(content.bytes) : QJSValue());
-        co_return;
-    }
-    const std::optional<QString> text = decodeText(content.bytes);
-    if (!text)
-        reject(reply, u"%1 is not a text file"_s.arg(path));
-    else
-        resolve(reply, QJSValue(*text));
+    // A small file may be read before the await begins, which then goes on at once: the answer
+    // still comes from the event loop, after the call has returned.
+    QTimer::singleShot(0, this, [this, content, asText, path, reply] {
+        if (!content.error.isEmpty()) {
+            reject(reply, content.error);
+            return;
+        }
+        if (!asText) {
+            resolve(reply, m_engine ? m_engine->toScriptValue(content.bytes) : QJSValue());
+            return;
+        }
+        const std::optional<QString> text = decodeText(content.bytes);
+        if (!text)
+            reject(reply, u"%1 is not a text file"_s.arg(path));
+        else
+            resolve(reply, QJSValue(*text));
+    });
 }
 
 QCoro::Task<> HostServices::saveTextFile(DialogOptions options, QString text, Reply reply)

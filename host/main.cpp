@@ -35,16 +35,19 @@ namespace {
 
 int main(int argc, char *argv[])
 {
+    // Decompressing the fonts overlaps the start of the application and its platform.
+    const zarno::Bundle &bundle = zarno::embeddedBundle();
+    QFuture<std::optional<QByteArray>> fonts = zarno::readBundleFonts(bundle);
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"ZarnoPlanner"_s);
     QGuiApplication::setApplicationDisplayName(u"Zarno Planner"_s);
     QGuiApplication::setApplicationVersion(u"0.0.1"_s);
     QGuiApplication::setDesktopFileName(u"zarno-planner"_s);
 
-    const zarno::Bundle &bundle = zarno::embeddedBundle();
     if (!bundle.isValid())
         failStart(u"the carried bundle is damaged"_s);
-    if (!zarno::loadBundleFonts(bundle))
+    if (!zarno::registerBundleFonts(std::move(fonts)))
         failStart(u"the carried fonts could not be loaded"_s);
     QGuiApplication::setWindowIcon(zarno::applicationIcon(bundle));
     QFont font(u"Roboto"_s);

@@ -88,6 +88,19 @@ TEST_F(BoostLookup, AnswersTheCatalogueRecordsThemselves)
     EXPECT_TRUE(kismet->boosts()->contains(piece));
 }
 
+TEST_F(BoostLookup, AnswersFromTheListsAsTheyAreNow)
+{
+    const Boost *before = lookUp(u"Ranged Damage"_s, false);
+    const Boost *genericBefore = lookUp(u"Enhance Damage"_s, false);
+    // A second start-up load makes the records anew; an answer kept from the first would be stale.
+    ASSERT_FALSE(runToEnd(data.loader.fetchBoosts()).failed);
+    const Boost *after = lookUp(u"Ranged Damage"_s, false);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, labelled(data.catalogue.boostGroups, u"Ranged Damage"_s)->boost());
+    EXPECT_EQ(lookUp(u"Enhance Damage"_s, false), labelled(data.catalogue.genericBoosts, u"Damage"_s));
+    EXPECT_NE(lookUp(u"Enhance Damage"_s, false), genericBefore);
+}
+
 TEST_F(BoostLookup, ReportsWhatNothingMatches)
 {
     struct Case {

@@ -94,6 +94,46 @@ TEST(DataSource, KeepsOnlyTheMembersAskedFor)
     EXPECT_EQ(some.object().value(u"requires"), whole.object().value(u"requires"));
 }
 
+TEST(DataSource, ReadsPowerFileValuesAsTheDocumentHoldsThem)
+{
+    DataSource source(carriedPack());
+    const auto texts = [](const QJsonValue &value) {
+        QStringList list;
+        for (const QJsonValue item : value.toArray())
+            list.append(item.toString());
+        return list;
+    };
+    // A null icon, a power with allowed enhancements and categories, a name with ":" and "-".
+    QStringList files;
+    for (const QString &power : {u"Pool.Utility_Belt.Flying_Kick"_s, u"Blaster_Ranged.Fire_Blast.Flares"_s, u"Inherent.Inherent.Target:LKT-1700_Rocket_Pack"_s})
+        files.append(paths::powerFile(power));
+    const Prefetch ahead = source.prefetchPowerFiles(files);
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        const PowerFileValues values = QCoro::waitFor(source.getPowerFile(file));
+        // The same path in the other form is no announced read of this one: read afresh.
+        const QJsonObject document = QCoro::waitFor(source.get(file)).object();
+        const QJsonValue icon = document.value(u"icon");
+        EXPECT_EQ(values.icon, icon.isNull() ? u"null"_s : icon.toString());
+        EXPECT_EQ(values.description, document.value(u"display_help").toString());
+        EXPECT_EQ(values.requirements, document.value(u"requires").toString());
+        EXPECT_EQ(values.boostsAllowed, texts(document.value(u"boosts_allowed")));
+        EXPECT_EQ(values.allowedBoostsetCats, texts(document.value(u"allowed_boostset_cats")));
+    }
+    EXPECT_EQ(QCoro::waitFor(source.getPowerFile(files.at(0))).icon, u"null"_s);
+    EXPECT_FALSE(QCoro::waitFor(source.getPowerFile(files.at(1))).allowedBoostsetCats.isEmpty());
+    const bool missingFails = QCoro::waitFor([&source]() -> QCoro::Task<bool> {
+        try {
+            const QCoro::Task<PowerFileValues> read = source.getPowerFile(u"/json/homecoming/powers/no/such_power.json"_s);
+            co_await read;
+            co_return false;
+        } catch (const DataSourceError &) {
+            co_return true;
+        }
+    }());
+    EXPECT_TRUE(missingFails);
+}
+
 TEST(DataSource, AnnouncedReadsAnswerAsFreshReadsAndCountOnlyWhenTaken)
 {
     DataSource source(carriedPack());

@@ -2,7 +2,7 @@
 #include "catalogue/pathrules.h"
 #include "tests/loadtesting.h"
 
-#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -230,12 +230,15 @@ TEST(PowerLoader, AFailedPowerFileEndsModeOneAndOnlyThatPowerInModeZero)
         Powerset *broken = listedPowerset(data.catalogue, u"pool.broken"_s, PowersetType::POOL);
         ASSERT_FALSE(runToEnd(data.loader.fetchPowerset(broken, -1)).failed);
         ASSERT_EQ(broken->powers()->size(), 3);
-        QSignalSpy lastLoaded(broken->powers()->at(2), &Power::loadedChanged);
         ConsoleCapture console;
         ASSERT_FALSE(runToEnd(data.loader.fetchPowerset(broken, 0)).failed);
-        // Started, not waited for: the reads complete later, in the order they were started.
-        while (!broken->powers()->at(2)->loaded())
-            ASSERT_TRUE(lastLoaded.wait(10000));
+        // Started, not waited for: the reads complete later, on two workers in either order.
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                return broken->powers()->at(2)->loaded() && !console.texts().filter(u"fetchPower Pool.Broken.Missing"_s).isEmpty();
+            },
+            10000);
+        ASSERT_TRUE(settled);
         EXPECT_TRUE(broken->powers()->at(0)->loaded());
         EXPECT_FALSE(broken->powers()->at(1)->loaded());
         EXPECT_EQ(console.texts().filter(u"fetchPower Pool.Broken.Missing"_s).size(), 1) << qPrintable(console.texts().join(u"|"_s));
