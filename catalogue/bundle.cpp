@@ -50,7 +50,7 @@ Bundle::Bundle(QByteArrayView pack)
     if (pack.size() < headerSize || std::string_view(pack.data(), packMagic.size()) != packMagic || readLittleEndian<quint32>(pack, 8) != packVersion) {
         return;
     }
-    const quint32 count = readLittleEndian<quint32>(pack, 12);
+    const auto count = readLittleEndian<quint32>(pack, 12);
     if (quint64(count) > quint64(pack.size() - headerSize) / recordSize) {
         return;
     }
@@ -59,11 +59,11 @@ Bundle::Bundle(QByteArrayView pack)
     entries.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         const qsizetype record = headerSize + qsizetype(i) * recordSize;
-        const quint32 keyOffset = readLittleEndian<quint32>(pack, record);
-        const quint32 keyLength = readLittleEndian<quint32>(pack, record + 4);
-        const quint64 dataOffset = readLittleEndian<quint64>(pack, record + 8);
-        const quint32 dataLength = readLittleEndian<quint32>(pack, record + 16);
-        const quint32 rawLength = readLittleEndian<quint32>(pack, record + 20);
+        const auto keyOffset = readLittleEndian<quint32>(pack, record);
+        const auto keyLength = readLittleEndian<quint32>(pack, record + 4);
+        const auto dataOffset = readLittleEndian<quint64>(pack, record + 8);
+        const auto dataLength = readLittleEndian<quint32>(pack, record + 16);
+        const auto rawLength = readLittleEndian<quint32>(pack, record + 20);
         if (!fitsIn(pack, keyOffset, keyLength) || !fitsIn(pack, dataOffset, dataLength) || rawLength > maxRawLength) {
             return;
         }

@@ -100,7 +100,7 @@ public:
 private:
     [[nodiscard]] QJsonValue member(const QJsonObject &object, const QString &key, QJsonValue::Type type = QJsonValue::Array) const
     {
-        const QJsonValue value = object.value(key);
+        QJsonValue value = object.value(key);
         if (value.type() != type)
             fail(u"lacks "_s + key);
         return value;
