@@ -4,21 +4,13 @@
 // label and, for every enhancement the import resolved, a slot whose tooltip names it.
 
 #include "accessibledriver.h"
-#include "hostfiledialog.h"
-
-#include "appstate/plannerstore.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "host/bundleassets.h"
-#include "host/hostservices.h"
-#include "ui/frame/plannerengine.h"
-#include "ui/frame/qmlregistration.h"
+#include "hostfiledialog.h"
+#include "plannerwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,16 +39,11 @@ protected:
 
     void SetUp() override
     {
-        m_dataSource = std::make_unique<zarno::DataSource>(*s_bundle);
-        m_store = std::make_unique<zarno::PlannerStore>(*m_dataSource);
-        m_host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
-        zarno::installPlannerInstances(m_store.get(), m_host.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        zarno::setUpPlannerEngine(*m_engine, *s_bundle, *m_host);
-        m_engine->load(zarno::mainWindowUrl());
-        ASSERT_EQ(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_planner = std::make_unique<PlannerWindow>(*s_bundle);
+        m_window = m_planner->window();
         ASSERT_TRUE(m_window);
+        m_store = &m_planner->store();
+        m_host = &m_planner->host();
         m_window->resize(1280, 800);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
         // The shown card lays the build out; the catalogue load then maps the inherent powers.
@@ -70,8 +57,7 @@ protected:
 
     void TearDown() override
     {
-        m_engine.reset();
-        zarno::installPlannerInstances(nullptr, nullptr);
+        m_planner.reset();
     }
 
     /// Presses @p button and waits for the host's file dialog it opens.
@@ -137,11 +123,10 @@ protected:
     }
 
     static inline zarno::Bundle *s_bundle = nullptr;
-    std::unique_ptr<zarno::DataSource> m_dataSource;
-    std::unique_ptr<zarno::PlannerStore> m_store;
-    std::unique_ptr<zarno::HostServices> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<PlannerWindow> m_planner;
     QQuickWindow *m_window = nullptr;
+    zarno::PlannerStore *m_store = nullptr;
+    zarno::HostServices *m_host = nullptr;
 };
 
 TEST_F(BuildUploadTest, EverySampleShowsItsPowersAndEnhancements)

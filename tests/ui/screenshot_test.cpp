@@ -1,18 +1,11 @@
 #include "appstate/notificationservice.h"
-#include "appstate/plannerstore.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "host/bundleassets.h"
-#include "host/hostservices.h"
-#include "ui/frame/plannerengine.h"
-#include "ui/frame/qmlregistration.h"
+#include "plannerwindow.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -42,23 +35,16 @@ protected:
 
     void SetUp() override
     {
-        m_dataSource = std::make_unique<zarno::DataSource>(*s_bundle);
-        m_store = std::make_unique<zarno::PlannerStore>(*m_dataSource);
-        m_host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
-        zarno::installPlannerInstances(m_store.get(), m_host.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        zarno::setUpPlannerEngine(*m_engine, *s_bundle, *m_host);
-        m_engine->load(zarno::mainWindowUrl());
-        ASSERT_EQ(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_planner = std::make_unique<PlannerWindow>(*s_bundle);
+        m_window = m_planner->window();
         ASSERT_TRUE(m_window);
+        m_store = &m_planner->store();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     }
 
     void TearDown() override
     {
-        m_engine.reset();
-        zarno::installPlannerInstances(nullptr, nullptr);
+        m_planner.reset();
     }
 
     /// Resizes the window, lets it settle and saves what it shows as screenshots/<name>.png.
@@ -172,11 +158,9 @@ protected:
     }
 
     static inline zarno::Bundle *s_bundle = nullptr;
-    std::unique_ptr<zarno::DataSource> m_dataSource;
-    std::unique_ptr<zarno::PlannerStore> m_store;
-    std::unique_ptr<zarno::HostServices> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<PlannerWindow> m_planner;
     QQuickWindow *m_window = nullptr;
+    zarno::PlannerStore *m_store = nullptr;
 };
 
 TEST_F(ScreenshotTest, MainWindowAt800x600)

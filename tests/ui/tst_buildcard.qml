@@ -14,7 +14,8 @@ Item {
         id: cardComponent
 
         BuildCard {
-            width: root.width
+            // A plain value, not a binding to the root: a test's own width must win.
+            width: 1280
             windowWidth: 1280
             windowHeight: 800
         }
@@ -124,23 +125,52 @@ Item {
             return null
         }
 
+        // The card's own width decides, whatever the window's: beside the setup view it has half of it.
         function test_columns_data() {
             return [
-                { tag: "449", width: 449, columns: 2 },
-                { tag: "450", width: 450, columns: 3 },
-                { tag: "599", width: 599, columns: 3 },
-                { tag: "600", width: 600, columns: 2 },
-                { tag: "767", width: 767, columns: 2 },
-                { tag: "768", width: 768, columns: 3 },
-                { tag: "1023", width: 1023, columns: 3 },
-                { tag: "1024", width: 1024, columns: 4 },
-                { tag: "1920", width: 1920, columns: 4 },
+                { tag: "200 px card", width: 200, windowWidth: 800, columns: 1 },
+                { tag: "400 px card in an 800 px window", width: 400, windowWidth: 800, columns: 1 },
+                { tag: "500 px card", width: 500, windowWidth: 1280, columns: 2 },
+                { tag: "768 px card", width: 768, windowWidth: 800, columns: 3 },
+                { tag: "1100 px card", width: 1100, windowWidth: 1280, columns: 4 },
+                { tag: "1800 px card", width: 1800, windowWidth: 1920, columns: 4 },
+                { tag: "768 px card, large slots", width: 768, windowWidth: 1920, columns: 2 },
             ]
         }
 
         function test_columns(data) {
-            const card = showCard({ windowWidth: data.width })
+            const card = showCard({ windowWidth: data.windowWidth, width: data.width })
             compare(card.columns, data.columns)
+        }
+
+        // A row with six slots stays inside its column and the card, at every card width.
+        function test_six_slots_fit_their_column_data() {
+            return [
+                { tag: "narrow", width: 300, windowWidth: 800 },
+                { tag: "half of an 800 px window", width: 400, windowWidth: 800 },
+                { tag: "just too narrow for two", width: 460, windowWidth: 800 },
+                { tag: "just wide enough for two", width: 490, windowWidth: 1280 },
+                { tag: "three columns", width: 720, windowWidth: 1280 },
+                { tag: "large slots", width: 1100, windowWidth: 1920 },
+            ]
+        }
+
+        function test_six_slots_fit_their_column(data) {
+            const card = showCard({ windowWidth: data.windowWidth, width: data.width })
+            const position = placePower(1)
+            for (let i = 0; i < 5; ++i)
+                PlannerStore.addNextAvailableEnhancementSlotTo(position)
+            waitForRendering(card)
+            const row = rowOf(card, position)
+            const buttons = slotButtons(row)
+            compare(buttons.length, 6)
+            const slotsEnd = buttons[5].mapToItem(row, buttons[5].width, 0).x
+            verify(slotsEnd <= row.width, "slots end at " + slotsEnd + " in a row " + row.width + " wide")
+            // Every column has that width; the last one ends inside the card.
+            const positions = findChild(card, "buildPositions")
+            const last = rowOf(card, PlannerStore.buildSlots.get(23))
+            compare(last.width, row.width)
+            verify(last.x + last.width <= positions.width + 0.5, "last column ends at " + (last.x + last.width) + " of " + positions.width)
         }
 
         function test_newspaper_columns_at_800_px() {

@@ -107,13 +107,23 @@ Item {
             verify(description.implicitHeight >= 2.5 * lineHeight, description.implicitHeight + " vs " + lineHeight)
         }
 
+        // The contrast ratio of two colours as the web's accessibility guidelines define it.
+        function contrast(first, second) {
+            const channel = value => value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+            const luminance = c => 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+            const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a)
+            return (light + 0.05) / (dark + 0.05)
+        }
+
         function test_assignedRowIsHighlighted() {
             const row = makeRow({ assigned: true })
-            compare(row.color, Qt.color("#e0f2f1"))
-            compare(findChild(row, "powerLabel").color, Qt.color("#616161"))
+            compare(row.color, Theme.takenBackground)
+            compare(findChild(row, "powerLabel").color, Theme.takenText)
+            compare(findChild(row, "powerLevel").color, Theme.takenText)
+            verify(contrast(row.color, Theme.takenText) >= 4.5, "contrast " + contrast(row.color, Theme.takenText))
             row.power.assigned = false
             compare(row.color, Qt.color("transparent"))
-            compare(findChild(row, "powerLabel").color, Qt.color("#ffffff"))
+            compare(findChild(row, "powerLabel").color, Theme.text)
         }
     }
 }

@@ -184,7 +184,7 @@ Item {
 
             mouseClick(button)
             verify(power.assigned)
-            compare(row.color, Qt.color("#e0f2f1"))
+            compare(row.color, Theme.takenBackground)
             const position = positionHolding(power)
             verify(position !== null)
 

@@ -21,8 +21,11 @@ ExpansionPanel {
     property int windowWidth: Window.width
     property int windowHeight: Window.height
 
-    readonly property int columns: columnsFor(windowWidth)
     readonly property int rowHeight: windowWidth >= Theme.widthLarge ? 52 : 48
+    readonly property int circleSize: windowWidth >= Theme.widthLarge ? 32 : 24
+    /** @brief The narrowest row that still shows its level and six enhancement slots whole. */
+    readonly property int minimumRowWidth: 48 + 6 * circleSize + 5 * 2
+    readonly property int columns: columnsFor(width - 2 * (Theme.padding + Theme.spacing))
 
     objectName: "buildCard"
     title: qsTr("Build")
@@ -36,17 +39,13 @@ ExpansionPanel {
             PlannerStore.fetchBuildLevels()
     }
 
-    /** @brief Columns of both lists at a window width. */
-    function columnsFor(width) {
-        if (width >= Theme.widthMedium)
-            return 4
-        if (width >= Theme.widthTablet)
-            return 3
-        if (width >= Theme.widthSmall)
-            return 2
-        if (width >= Theme.widthPhone)
-            return 3
-        return 2
+    /**
+     * @brief Columns of both lists in @p listWidth: as many as hold a full row each, at most 4.
+     * The card's own width counts, not the window's: beside the setup view the card has half of it.
+     */
+    function columnsFor(listWidth) {
+        const gap = Theme.padding
+        return Math.max(1, Math.min(4, Math.floor((listWidth + gap) / (minimumRowWidth + gap))))
     }
 
     function exportBuild() {
@@ -174,6 +173,7 @@ ExpansionPanel {
 
                                 buildSlot: record
                                 windowWidth: root.windowWidth
+                                circleSize: root.circleSize
                                 x: Math.floor(index / positions.perColumn) * (positions.columnWidth + positions.gap)
                                 y: (index % positions.perColumn) * root.rowHeight
                                 width: positions.columnWidth
@@ -222,6 +222,7 @@ ExpansionPanel {
 
                                 buildSlot: record
                                 windowWidth: root.windowWidth
+                                circleSize: root.circleSize
                                 x: (index % root.columns) * (inherents.columnWidth + inherents.gap)
                                 y: Math.floor(index / root.columns) * (root.rowHeight + inherents.gap)
                                 width: inherents.columnWidth

@@ -22,7 +22,8 @@ Item {
     readonly property Power power: buildSlot.power
     readonly property bool empty: power.label === ""
     readonly property bool removable: !empty && power.powersetType !== inheritType
-    readonly property int circleSize: windowWidth >= Theme.widthLarge ? 32 : 24
+    /** @brief Size of the enhancement slots. */
+    property int circleSize: 24
     readonly property int pillHeight: Math.max(28, line.implicitHeight)
 
     objectName: "buildSlot"

@@ -30,6 +30,9 @@ QtObject {
     readonly property color lightGrey: "#9e9e9e"
     readonly property color blue: "#2196f3"
     readonly property color red: "#F44336"
+    /// A power taken into the build, in its powerset card: white on deep blue reads well on the dark surface.
+    readonly property color takenBackground: lightBlue
+    readonly property color takenText: text
 
     // Type
     readonly property string fontFamily: "Roboto"

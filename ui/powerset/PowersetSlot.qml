@@ -19,7 +19,7 @@ Rectangle {
     property real viewportWidth: Window.width
 
     readonly property bool assigned: power ? power.assigned : false
-    readonly property color textColor: assigned ? Theme.grey : Theme.text
+    readonly property color textColor: assigned ? Theme.takenText : Theme.text
     // Smaller enhancement buttons where two card columns share a medium-wide window.
     readonly property bool compactBoosts: viewportWidth >= Theme.widthMedium && viewportWidth < Theme.widthLarge
     readonly property int boostButtonSize: compactBoosts ? 30 : 42
@@ -29,7 +29,7 @@ Rectangle {
 
     objectName: "powerRow"
     implicitHeight: Math.max(leading.implicitHeight, details.implicitHeight)
-    color: assigned ? Theme.paleTeal : "transparent"
+    color: assigned ? Theme.takenBackground : "transparent"
     Accessible.role: Accessible.ListItem
     Accessible.name: power ? power.label : ""
     Accessible.selected: assigned
@@ -101,7 +101,7 @@ Rectangle {
                     radius: width / 2
                     color: powerButton.down ? Qt.rgba(0.5, 0.5, 0.5, 0.35) : powerButton.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
                     border.width: powerButton.visualFocus ? 2 : 0
-                    border.color: root.assigned ? Theme.primary : Theme.text
+                    border.color: Theme.text
                 }
             }
         }
