@@ -40,7 +40,7 @@ MbdJsonStep readMbdFile(const QUrl &file)
     if (content.isEmpty() && reader.error() != QFileDevice::NoError)
         return {std::nullopt, u"cannot read %1: %2"_s.arg(path, reader.errorString())};
     if (content.size() > maximumMbdTextSize)
-        return {std::nullopt, u"%1 is too large for a build file (more than %2 MiB)"_s.arg(path).arg(maximumMbdTextSize / (1024 * 1024))};
+        return {std::nullopt, u"%1 is too large for a build file (more than %2 MiB)"_s.arg(path).arg(maximumMbdTextSize / (qsizetype(1024) * 1024))};
     MbdJsonStep step = mbdJsonStep(content);
     if (!step.build)
         step.error = u"%1 is no MBD build: %2"_s.arg(path, step.error);

@@ -117,7 +117,7 @@ TEST(ZarnoMbd, BadFilesEndInAMessage)
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     QByteArray huge = R"({"BuiltWith": {}, "Comment": ")";
-    huge.append(50 * 1024 * 1024, 'x');
+    huge.append(qsizetype(50) * 1024 * 1024, 'x');
     huge.append(R"("})");
     struct Case {
         const char *name;

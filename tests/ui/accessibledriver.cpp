@@ -32,7 +32,7 @@ bool walk(QAccessibleInterface *control, const Visit &visit)
 
 QString textOf(QAccessibleInterface *control)
 {
-    const QString value = control->text(QAccessible::Value);
+    QString value = control->text(QAccessible::Value);
     if (!value.isEmpty())
         return value;
     if (QAccessibleTextInterface *text = control->textInterface())
