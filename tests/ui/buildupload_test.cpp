@@ -183,8 +183,9 @@ TEST_F(BuildUploadTest, EverySampleShowsItsPowersAndEnhancements)
 
 TEST_F(BuildUploadTest, ExportSavesTheBuildText)
 {
+    const QString before = buildState();
     upload(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"));
-    ASSERT_TRUE(waitForImport({}));
+    ASSERT_TRUE(waitForImport(before));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
 
