@@ -93,7 +93,7 @@ QFuture<std::optional<QByteArray>> g_fonts;
 void startPlanner()
 {
     const zarno::Bundle &bundle = zarno::embeddedBundle();
-    if (!zarno::registerBundleFonts(std::move(g_fonts)))
+    if (!zarno::registerBundleFonts(g_fonts))
         qFatal("The carried fonts cannot be loaded");
     g_planner = std::make_unique<Planner>();
     Planner &planner = *g_planner;

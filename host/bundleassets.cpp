@@ -35,7 +35,7 @@ QFuture<std::optional<QByteArray>> readBundleFonts(const Bundle &bundle)
     });
 }
 
-bool registerBundleFonts(QFuture<std::optional<QByteArray>> fonts)
+bool registerBundleFonts(const QFuture<std::optional<QByteArray>> &fonts)
 {
     bool allLoaded = true;
     for (qsizetype i = 0; i < qsizetype(fontKeys.size()); ++i) {

@@ -20,7 +20,7 @@ class Bundle;
  * @brief Registers the fonts that readBundleFonts() reads with the application, once they are read.
  * @return false, with the cause logged, when one of them is missing or unreadable.
  */
-[[nodiscard]] bool registerBundleFonts(QFuture<std::optional<QByteArray>> fonts);
+[[nodiscard]] bool registerBundleFonts(const QFuture<std::optional<QByteArray>> &fonts);
 
 /// readBundleFonts() and registerBundleFonts() in one.
 [[nodiscard]] bool loadBundleFonts(const Bundle &bundle);

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
 
     if (!bundle.isValid())
         failStart(u"the carried bundle is damaged"_s);
-    if (!zarno::registerBundleFonts(std::move(fonts)))
+    if (!zarno::registerBundleFonts(fonts))
         failStart(u"the carried fonts could not be loaded"_s);
     QGuiApplication::setWindowIcon(zarno::applicationIcon(bundle));
     QFont font(u"Roboto"_s);

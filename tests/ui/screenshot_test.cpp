@@ -79,7 +79,7 @@ protected:
     /// Waits until the setup view's start-up load has ended and its archetype select offers the archetypes.
     void waitForCatalogue()
     {
-        QQuickItem *archetypes = m_window->findChild<QQuickItem *>(u"archetypeSelect"_s);
+        auto *archetypes = m_window->findChild<QQuickItem *>(u"archetypeSelect"_s);
         ASSERT_TRUE(archetypes);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -191,7 +191,7 @@ TEST_F(ScreenshotTest, MainWindowAt1280x800)
 
 TEST_F(ScreenshotTest, NotFoundScreen)
 {
-    QObject *app = m_window->findChild<QObject *>(u"app"_s);
+    auto *app = m_window->findChild<QObject *>(u"app"_s);
     ASSERT_TRUE(app);
     app->setProperty("path", u"/nowhere"_s);
     expectPicture(shoot({800, 600}, u"not-found-800x600"_s), {800, 600});
@@ -238,7 +238,7 @@ TEST_F(ScreenshotTest, BuildTextDialog)
 TEST_F(ScreenshotTest, SetBonusesBesideTheBuild)
 {
     importSample(u"Scrapper - Dark-Shield.mbd"_s);
-    QQuickItem *rightColumn = m_window->findChild<QQuickItem *>(u"rightColumn"_s);
+    auto *rightColumn = m_window->findChild<QQuickItem *>(u"rightColumn"_s);
     ASSERT_TRUE(rightColumn);
     QObject *details = nullptr;
     for (QQuickItem *viewer : itemsNamed(rightColumn, u"multiViewer"_s)) {
@@ -255,7 +255,7 @@ TEST_F(ScreenshotTest, SetBonusesBesideTheBuild)
     expectPicture(shoot({1280, 800}, u"set-bonuses-after-a-change"_s), {1280, 800});
 
     // The end of the page: the globals, the PvP bonuses and the totals.
-    QObject *page = m_window->findChild<QObject *>(u"pageArea"_s);
+    auto *page = m_window->findChild<QObject *>(u"pageArea"_s);
     ASSERT_TRUE(page);
     page->setProperty("contentY", page->property("contentHeight").toReal() - page->property("height").toReal());
     expectPicture(shoot({1280, 800}, u"set-bonuses-totals"_s), {1280, 800});
@@ -270,7 +270,7 @@ TEST_F(ScreenshotTest, WholePageHoldingABuild)
     // The tooltip of a power, the pointer resting on its row in the primary card.
     m_window->resize(1280, 800);
     QTest::qWait(300);
-    QQuickItem *primary = m_window->findChild<QQuickItem *>(u"primaryCard"_s);
+    auto *primary = m_window->findChild<QQuickItem *>(u"primaryCard"_s);
     ASSERT_TRUE(primary);
     const QList<QQuickItem *> rows = itemsNamed(primary, u"powerRow"_s);
     ASSERT_GE(rows.size(), 3);
