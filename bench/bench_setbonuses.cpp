@@ -38,6 +38,10 @@ void BM_RecomputeForTheView(benchmark::State &state)
         if (position->enhancementSlots()->count() > 1)
             slot = position->enhancementSlots()->at(1);
     }
+    if (!slot) {
+        state.SkipWithError("The build has no power with two enhancement slots");
+        return;
+    }
     Boost *piece = slot->boost();
     const SetBonusModel *model = g_store->setBonuses();
     for (auto _ : state) {

@@ -159,7 +159,7 @@ void primaryChosenToCardFilled(benchmark::State &state)
     zarno::PlannerStore &store = *g_planner->store;
     zarno::Archetype *scrapper = store.getArchetype(u"class_scrapper"_s);
     store.setArchetypeModel(scrapper);
-    QQuickItem *card = g_planner->window->findChild<QQuickItem *>(u"primaryCard"_s);
+    auto *card = g_planner->window->findChild<QQuickItem *>(u"primaryCard"_s);
     QQuickItem *list = card ? card->findChild<QQuickItem *>(u"powerList"_s) : nullptr;
     if (!list)
         qFatal("No primary card");

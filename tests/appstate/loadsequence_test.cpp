@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -60,11 +59,10 @@ public:
     [[nodiscard]] State last(int nth = 0) const
     {
         const int id = m_ids.value(nth);
-        const auto newestFirst = states | std::views::reverse;
-        const auto found = std::ranges::find_if(newestFirst, [id](const State &state) {
+        const auto found = std::find_if(states.crbegin(), states.crend(), [id](const State &state) {
             return state.id == id;
         });
-        return found != newestFirst.end() ? *found : State{};
+        return found != states.crend() ? *found : State{};
     }
 
     QList<State> states;
