@@ -32,9 +32,8 @@ class BuildUploadTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE)).release();
+        s_bundle = PlannerWindow::openPack();
         ASSERT_TRUE(s_bundle);
-        ASSERT_TRUE(zarno::loadBundleFonts(*s_bundle));
     }
 
     void SetUp() override
@@ -122,7 +121,7 @@ protected:
             30000);
     }
 
-    static inline zarno::Bundle *s_bundle = nullptr;
+    static inline const zarno::Bundle *s_bundle = nullptr;
     std::unique_ptr<PlannerWindow> m_planner;
     QQuickWindow *m_window = nullptr;
     zarno::PlannerStore *m_store = nullptr;

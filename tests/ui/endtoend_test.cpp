@@ -30,9 +30,8 @@ protected:
     static void SetUpTestSuite()
     {
         QAccessible::setActive(true);
-        s_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE)).release();
+        s_bundle = PlannerWindow::openPack();
         ASSERT_TRUE(s_bundle);
-        ASSERT_TRUE(zarno::loadBundleFonts(*s_bundle));
     }
 
     void SetUp() override
@@ -124,7 +123,7 @@ protected:
         return shown;
     }
 
-    static inline zarno::Bundle *s_bundle = nullptr;
+    static inline const zarno::Bundle *s_bundle = nullptr;
     std::unique_ptr<PlannerWindow> m_planner;
     QQuickWindow *m_window = nullptr;
     zarno::PlannerStore *m_store = nullptr;

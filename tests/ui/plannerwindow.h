@@ -3,6 +3,7 @@
 #include "appstate/plannerstore.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "host/bundleassets.h"
 #include "host/hostservices.h"
 #include "ui/frame/plannerengine.h"
 #include "ui/frame/qmlregistration.h"
@@ -36,6 +37,16 @@ public:
     {
         m_engine.reset();
         zarno::installPlannerInstances(nullptr, nullptr);
+    }
+
+    /// The test build's pack with its fonts registered, opened once per process; nullptr if either fails.
+    static const zarno::Bundle *openPack()
+    {
+        static const zarno::Bundle *const pack = [] {
+            std::unique_ptr<zarno::Bundle> bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
+            return bundle && zarno::loadBundleFonts(*bundle) ? bundle.release() : nullptr;
+        }();
+        return pack;
     }
 
     PlannerWindow(const PlannerWindow &) = delete;

@@ -27,9 +27,8 @@ class ScreenshotTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE)).release();
+        s_bundle = PlannerWindow::openPack();
         ASSERT_TRUE(s_bundle);
-        ASSERT_TRUE(zarno::loadBundleFonts(*s_bundle));
         QGuiApplication::setWindowIcon(zarno::applicationIcon(*s_bundle));
     }
 
@@ -157,7 +156,7 @@ protected:
         EXPECT_FALSE(isOneFlatColour(image));
     }
 
-    static inline zarno::Bundle *s_bundle = nullptr;
+    static inline const zarno::Bundle *s_bundle = nullptr;
     std::unique_ptr<PlannerWindow> m_planner;
     QQuickWindow *m_window = nullptr;
     zarno::PlannerStore *m_store = nullptr;
