@@ -50,6 +50,7 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     ++m_startUpLoadsRunning;
     // Also when a step fails: an import waiting for the catalogue goes on with what there is.
     const auto ended = qScopeGuard([this] {
+        m_readAhead.clear();
         --m_startUpLoadsRunning;
         Q_EMIT m_startUpWatch.ended();
     });
@@ -82,6 +83,11 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     co_await mapBuildInherents();
     toast.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
     m_setFetching(false);
+}
+
+void LoadSequence::readAhead()
+{
+    m_readAhead = m_loader.announceStartUpLoad();
 }
 
 QCoro::Task<> LoadSequence::fetchDatabaseAgain()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "catalogue/datasource.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace zarno {
 
@@ -41,6 +44,12 @@ public:
 
     /// The start-up load in eight steps, as far as the loader's load mode says, ending with mapBuildInherents().
     [[nodiscard]] QCoro::Task<> fetchDatabase();
+    /**
+     * Starts the reads of the next start-up load in mode 1 before the load itself: a host calls it
+     * before it builds its window, so that the workers decompress while the GUI thread is busy. The
+     * next fetchDatabase() takes the reads and, when it ends, drops those it did not take.
+     */
+    void readAhead();
     /// Resumes once the start-up load that runs now has ended, however it ended; at once when none runs.
     [[nodiscard]] QCoro::Task<> startUpLoadEnded();
     /// Completes every pool, every archetype's primary and secondary powerset and every set not yet read.
@@ -55,6 +64,7 @@ private:
     NotificationService &m_notifications;
     std::function<void(bool)> m_setFetching;
     int m_startUpLoadsRunning = 0;
+    std::vector<Prefetch> m_readAhead;
     StartUpLoadWatch m_startUpWatch;
 };
 

@@ -140,7 +140,9 @@ std::optional<QByteArray> Bundle::read(QStringView key) const
     if (!entry) {
         return std::nullopt;
     }
-    QByteArray content(entry->rawLength, Qt::Uninitialized);
+    QByteArray content;
+    content.reserve(entry->rawLength + readableSlack);
+    content.resize(entry->rawLength);
     size_t decodedLength = entry->rawLength;
     const BrotliDecoderResult result = BrotliDecoderDecompress(
         size_t(entry->data.size()), reinterpret_cast<const uint8_t *>(entry->data.data()), &decodedLength, reinterpret_cast<uint8_t *>(content.data()));

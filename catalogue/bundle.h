@@ -65,8 +65,12 @@ public:
     [[nodiscard]] bool contains(QStringView key) const;
 
     /// Decompressed content of the entry stored under @p key; nothing when there is none
-    /// or the entry does not decompress.
+    /// or the entry does not decompress. The content's capacity leaves readableSlack bytes past its end.
     [[nodiscard]] std::optional<QByteArray> read(QStringView key) const;
+
+    /// Bytes readable past the end of what read() returns: enough for a JSON parser that reads in
+    /// blocks to take the content in place instead of copying it into a padded buffer first.
+    static constexpr qsizetype readableSlack = 64;
 
     /**
      * Answers a request path ("/", "/json/x.json?v=1") by path resolution, falling back to the

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace zarno {
 
@@ -104,6 +105,17 @@ public:
     /// Replaces the inherent powersets and loads them with the store's load mode.
     [[nodiscard]] QCoro::Task<> fetchInherents();
 
+    // Reading ahead of the start-up load (catalogueloaderreadahead.cpp)
+
+    /**
+     * Starts reading, in the order the start-up load in mode 1 awaits them, the files of its first four
+     * steps: the enhancement tables, the set files, the archetype files and every file of the
+     * archetypes' powersets. The workers find the later files from the earlier ones themselves, so the
+     * reads go on while the GUI thread is busy elsewhere, such as building the window. Keep the result
+     * until the load has taken the reads.
+     */
+    [[nodiscard]] std::vector<Prefetch> announceStartUpLoad();
+
 private:
     /// A powerset of a category index's entry, listed but not read.
     [[nodiscard]] Powerset *makePowerset(const QString &name, const QString &label, PowersetType type, QObject *parent) const;
@@ -122,6 +134,16 @@ private:
     [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
     /// The power files a powerset index names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
+    /// The set files the set group file lists; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList setFilesOf(const QJsonDocument &setGroups);
+    /// The archetype files the archetype list names; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList archetypeFilesOf(const QJsonDocument &archetypeList);
+    /// The primary and secondary category indexes an archetype file names; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList categoryIndexesOf(const QJsonDocument &archetypeFile);
+    /// The members of a set file that fetchBoostset() reads.
+    static const QStringList setFileMembers;
+    /// The members of an archetype file that fetchArchetypes() reads.
+    static const QStringList archetypeFileMembers;
     [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
     void assignEpic(Powerset *epic) const;
 

@@ -19,8 +19,6 @@ namespace zarno {
 
 namespace {
 
-const QStringList archetypeFileMembers{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s};
-
 /// The category folder and the powerset folder of a powerset name ("blaster_ranged.fire_blast").
 std::pair<QString, QString> foldersOf(const QString &powersetName)
 {
@@ -81,6 +79,8 @@ Prefetch CatalogueLoader::announceCategories(const QStringList &categoryIndexes,
         powersetIndexes.then = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, {}, DocumentForm::PowerFile, nullptr});
     return m_source.prefetch(categoryIndexes, {}, powersetIndexes);
 }
+
+const QStringList CatalogueLoader::archetypeFileMembers{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s};
 
 QCoro::Task<> CatalogueLoader::fetchArchetypes()
 {

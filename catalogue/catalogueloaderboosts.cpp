@@ -21,8 +21,6 @@ namespace zarno {
 
 namespace {
 
-const QStringList setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"bonuses"_s, u"computed"_s};
-
 /// The picture prefix of a set, chosen by its first conversion group.
 QString setIconPrefix(const QStringList &conversionGroups)
 {
@@ -124,6 +122,8 @@ private:
 };
 
 } // namespace
+
+const QStringList CatalogueLoader::setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"bonuses"_s, u"computed"_s};
 
 QCoro::Task<> CatalogueLoader::fetchBoosts()
 {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -122,6 +123,13 @@ public:
         return m_readCount;
     }
 
+    /// Documents the workers have decompressed and parsed so far: more than readCount() where reads
+    /// were announced that nobody took, or announced with other members than taken.
+    [[nodiscard]] int workerReadCount() const
+    {
+        return m_workerReadCount.load(std::memory_order_relaxed);
+    }
+
     [[nodiscard]] const Bundle &bundle() const
     {
         return m_bundle;
@@ -155,6 +163,7 @@ private:
     bool m_closing = false;
     QElapsedTimer m_timeSlice;
     int m_readCount = 0;
+    std::atomic<int> m_workerReadCount = 0;
 };
 
 } // namespace zarno

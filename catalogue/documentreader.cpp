@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <simdjson.h>
 
@@ -101,6 +102,8 @@ PowerFileValues powerFileValues(simdjson::dom::object file)
     return values;
 }
 
+constexpr qsizetype largeDocumentBytes = qsizetype(256) * 1024;
+
 DocumentRead failure(QString reason)
 {
     DocumentRead read;
@@ -132,8 +135,17 @@ DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStri
 
     // One parser per thread: it keeps its buffers from one document to the next.
     thread_local simdjson::dom::parser parser;
+    // Except after one of the few documents many times the size of a power file: its buffers would
+    // stay with the worker thread long after the load.
+    const auto dropLargeBuffers = qScopeGuard([large = answer->content.size() > largeDocumentBytes] {
+        if (large)
+            parser = simdjson::dom::parser();
+    });
+    static_assert(Bundle::readableSlack >= qsizetype(simdjson::SIMDJSON_PADDING));
+    const QByteArray &content = answer->content;
+    const bool padded = content.capacity() - content.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
-    const simdjson::error_code error = parser.parse(answer->content.constData(), size_t(answer->content.size())).get(root);
+    const simdjson::error_code error = parser.parse(content.constData(), size_t(content.size()), !padded).get(root);
     if (error != simdjson::SUCCESS)
         return failure(u"not a JSON document: "_s + QString::fromLatin1(simdjson::error_message(error)));
 

@@ -58,6 +58,8 @@ int main(int argc, char *argv[])
     zarno::PlannerStore store(dataSource);
     zarno::HostServices host(zarno::HostServices::Presence::Desktop);
     zarno::installPlannerInstances(&store, &host);
+    // The setup view starts the load once the window is built; its reads need not wait for that.
+    store.loadSequence().readAhead();
     if (const QUrl buildFile = zarno::startupBuildFile(QGuiApplication::arguments()); !buildFile.isEmpty())
         zarno::importAfterStartupLoad(store, buildFile);
 

@@ -15,10 +15,18 @@ using namespace zarno::testing;
 
 namespace {
 
+enum class Start {
+    Plain,
+    /// As the desktop host starts it: the reads announced before the window is built.
+    ReadAhead,
+};
+
 struct CarriedLoad {
-    explicit CarriedLoad(int loadMode)
+    explicit CarriedLoad(int loadMode, Start start = Start::Plain)
         : store(source)
     {
+        if (start == Start::ReadAhead)
+            store.loadSequence().readAhead();
         QObject::connect(&source, &DataSource::readRequested, &source, [this](const QString &path) {
             reads.append(path);
         });
@@ -142,6 +150,28 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
     // Everything the full download would read is loaded already.
     ASSERT_FALSE(runToEnd(load.store.loadSequence().fetchDatabaseAgain()).failed);
     EXPECT_EQ(load.source.readCount(), 4752);
+}
+
+TEST(FullLoad, ReadingAheadReadsEachFileOnceAndLoadsTheSameCatalogue)
+{
+    CarriedLoad load(1, Start::ReadAhead);
+    ASSERT_FALSE(load.outcome.failed) << qPrintable(load.outcome.failure);
+    EXPECT_EQ(load.source.readCount(), 4752);
+    EXPECT_EQ(load.source.workerReadCount(), load.source.readCount()) << "a file read ahead was read again, or never taken";
+
+    qsizetype powersLoaded = 0;
+    for (Powerset *powerset : load.powersets()) {
+        for (const Power *power : *powerset->powers())
+            powersLoaded += power->loaded() ? 1 : 0;
+    }
+    EXPECT_EQ(powersLoaded, 4010);
+    qsizetype pieces = 0;
+    for (BoostGroup *group : load.store.catalogue().boostGroups) {
+        for (const BoostSet *set : *group->boostSets())
+            pieces += set->boosts()->size();
+    }
+    EXPECT_EQ(pieces, 1231);
+    EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
 }
 
 TEST(FullLoad, ModeMinusOneReadsOnlyWhatTheListsNeed)
