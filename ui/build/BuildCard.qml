@@ -17,6 +17,9 @@ ExpansionPanel {
     property string openBuildText
     /** @brief The upload dialog is shown (outside the desktop host only). */
     property bool uploadBuild: false
+    /** @brief The dialogs, once first shown. */
+    property BuildTextDialog buildTextDialog: null
+    property UploadDialog uploadDialog: null
     /** @brief Size of the window, for the width steps and the body's height. */
     property int windowWidth: Window.width
     property int windowHeight: Window.height
@@ -235,15 +238,33 @@ ExpansionPanel {
         }
     }
 
-    BuildTextDialog {
-        visible: root.openBuild
-        text: root.openBuildText
-        onTextEdited: text => root.openBuildText = text
-        onDismissed: root.openBuild = false
+    // Each dialog is made when first asked for, not with the window: many sessions never open one.
+    onOpenBuildChanged: {
+        if (openBuild && !buildTextDialog)
+            buildTextDialog = buildTextDialogComponent.createObject(root)
+    }
+    onUploadBuildChanged: {
+        if (uploadBuild && !uploadDialog)
+            uploadDialog = uploadDialogComponent.createObject(root)
     }
 
-    UploadDialog {
-        visible: root.uploadBuild
-        onDismissed: root.uploadBuild = false
+    Component {
+        id: buildTextDialogComponent
+
+        BuildTextDialog {
+            visible: root.openBuild
+            text: root.openBuildText
+            onTextEdited: text => root.openBuildText = text
+            onDismissed: root.openBuild = false
+        }
+    }
+
+    Component {
+        id: uploadDialogComponent
+
+        UploadDialog {
+            visible: root.uploadBuild
+            onDismissed: root.uploadBuild = false
+        }
     }
 }

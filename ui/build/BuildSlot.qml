@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zarno
 
 /**
@@ -117,15 +116,15 @@ Item {
             height: pill.height
             spacing: 4
 
-            Label {
+            Text {
                 id: levelLabel
 
                 objectName: "level"
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: 4
-                leftPadding: 0
                 text: root.buildSlot.level
                 color: Theme.primary
+                font.family: Theme.fontFamily
                 font.pixelSize: 12
                 transform: Translate {
                     x: -5
@@ -133,26 +132,26 @@ Item {
                 Accessible.ignored: true
             }
 
-            ToolButton {
+            // A plain item rather than a control: the card makes a row per build position at once.
+            Item {
                 id: iconButton
+
+                readonly property bool hovered: iconPointer.containsMouse
+
+                signal clicked()
 
                 objectName: "powerIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                padding: 0
-                hoverEnabled: true
                 visible: !root.empty && !(root.windowWidth >= Theme.widthPhone && root.windowWidth < Theme.widthSmall)
-                focusPolicy: root.removable ? Qt.StrongFocus : Qt.NoFocus
-                contentItem: IconView {
-                    reference: root.power.icon
-                    size: 24
-                }
-                background: null
+                activeFocusOnTab: root.removable
                 Accessible.role: Accessible.Button
                 Accessible.name: "Build Slot Icon " + root.buildSlot.level
                 Accessible.description: root.removable ? qsTr("Click - Remove Power") : ""
+                Accessible.focusable: root.removable
                 Accessible.onPressAction: clicked()
+                Keys.onSpacePressed: clicked()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: {
@@ -164,18 +163,49 @@ Item {
                     PlannerStore.emptyBuildSlot(root.buildSlot, true)
                 }
 
-                HoverToolTip {
+                IconView {
+                    anchors.fill: parent
+                    reference: root.power.icon
+                    size: 24
+                }
+
+                Rectangle {
+                    objectName: "focusRing"
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.text
+                    visible: iconButton.activeFocus
+                }
+
+                MouseArea {
+                    id: iconPointer
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: root.removable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: {
+                        if (root.removable)
+                            iconButton.forceActiveFocus(Qt.MouseFocusReason)
+                        iconButton.clicked()
+                    }
+                }
+
+                LazyToolTip {
                     text: qsTr("Click - Remove Power")
-                    visible: root.removable && (iconButton.hovered || iconButton.visualFocus)
+                    shown: root.removable && (iconButton.hovered || iconButton.activeFocus)
                 }
             }
 
-            Label {
+            Text {
                 objectName: "powerLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, line.width - x)
                 text: root.power.label
                 color: Theme.primary
+                font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Medium
                 elide: Text.ElideRight

@@ -1,4 +1,4 @@
-// Qt 6.4: a Loader refuses bound components ("outside its creation context"), so this file stays unbound.
+pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zarno
@@ -114,14 +114,9 @@ Rectangle {
         }
     }
 
-    // Made while it shows: a row of slots would otherwise carry a pop-up per slot.
-    Loader {
+    LazyToolTip {
         objectName: "tooltip"
-        active: root.hovered || root.activeFocus
-        sourceComponent: HoverToolTip {
-            parent: root
-            text: root.tooltip
-            visible: true
-        }
+        text: root.tooltip
+        shown: root.hovered || root.activeFocus
     }
 }
