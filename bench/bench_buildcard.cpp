@@ -8,6 +8,7 @@
 // The first run reads the enhancement sets the build names (cold); later runs find them read (warm).
 
 #include "appstate/plannerstore.h"
+#include "bench/guithreadwatch.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "host/bundleassets.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
@@ -37,13 +36,6 @@ using namespace zarno;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 struct Planner {
     std::unique_ptr<Bundle> bundle;
@@ -110,17 +102,7 @@ ImportRun importIntoTheCard(Planner &planner)
 
     ImportRun run;
     QElapsedTimer clock;
-    qint64 lastTickCpuNs = threadCpuNs();
-    qint64 maxBusyNs = 0;
-    const auto tick = [&] {
-        const qint64 cpuNow = threadCpuNs();
-        maxBusyNs = std::max(maxBusyNs, cpuNow - lastTickCpuNs);
-        lastTickCpuNs = cpuNow;
-    };
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, tick);
+    bench::GuiThreadWatch watch;
 
     qint64 frameStartNs = -1;
     qint64 maxFrameNs = 0;
@@ -134,17 +116,16 @@ ImportRun importIntoTheCard(Planner &planner)
     });
 
     clock.start();
-    ticker.start();
+    watch.start();
     QCoro::Task<BuildFileImport> import = planner.store->mbdImporter().importFile(planner.buildFile);
     if (!QCoro::waitFor(import).report)
         std::fputs("bench_buildcard: the build file was not imported\n", stderr);
     waitForFrame(planner.window);
     run.completeMs = double(clock.nsecsElapsed()) / 1e6;
-    ticker.stop();
-    tick();
+    watch.stop();
     QObject::disconnect(frameStart);
     QObject::disconnect(frameEnd);
-    run.maxBusyMs = double(maxBusyNs) / 1e6;
+    run.maxBusyMs = watch.maxBusyMs();
     run.maxFrameMs = double(maxFrameNs) / 1e6;
     return run;
 }

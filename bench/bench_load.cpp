@@ -10,13 +10,13 @@
 // and beyond decoding its files into JSON values.
 
 #include "appstate/plannerstore.h"
+#include "bench/guithreadwatch.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "catalogue/documentreader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -27,6 +27,7 @@
 #include <memory>
 
 using namespace zarno;
+using namespace zarno::bench;
 
 namespace {
 
@@ -77,20 +78,6 @@ Totals g_jsonValueFloor;
 double g_maxGapMs = 0;
 double g_maxBusyMs = 0;
 
-/// CPU time of the calling thread: unlike the wall clock, it does not count time the thread waited
-/// for a core that other processes held.
-qint64 cpuNs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-qint64 threadCpuNs()
-{
-    return cpuNs(CLOCK_THREAD_CPUTIME_ID);
-}
-
 struct LoadRun {
     double seconds = 0;
     /// Of every thread of the process: the GUI thread and the workers.
@@ -113,40 +100,21 @@ LoadRun runLoad()
     QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
     store.setFetchLoadType(1);
 
-    // The event loop runs this every millisecond it gets the chance; a longer gap between two
-    // runs is time the GUI thread was held.
+    GuiThreadWatch watch;
     QElapsedTimer clock;
-    qint64 lastTickNs = 0;
-    qint64 lastTickCpuNs = threadCpuNs();
-    qint64 maxGapNs = 0;
-    qint64 maxBusyNs = 0;
-    const auto tick = [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const qint64 cpuNow = threadCpuNs();
-        maxGapNs = std::max(maxGapNs, now - lastTickNs);
-        maxBusyNs = std::max(maxBusyNs, cpuNow - lastTickCpuNs);
-        lastTickNs = now;
-        lastTickCpuNs = cpuNow;
-    };
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, tick);
-
-    const qint64 processCpuAtStart = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
-    const qint64 guiCpuAtStart = threadCpuNs();
+    const qint64 processCpuAtStart = clockNs(CLOCK_PROCESS_CPUTIME_ID);
+    const qint64 guiCpuAtStart = clockNs();
     clock.start();
-    ticker.start();
+    watch.start();
     QCoro::waitFor(store.loadSequence().fetchDatabase());
     const qint64 elapsedNs = clock.nsecsElapsed();
-    run.cpuSeconds = double(cpuNs(CLOCK_PROCESS_CPUTIME_ID) - processCpuAtStart) / 1e9;
-    run.guiCpuSeconds = double(threadCpuNs() - guiCpuAtStart) / 1e9;
-    ticker.stop();
-    tick();
+    run.cpuSeconds = double(clockNs(CLOCK_PROCESS_CPUTIME_ID) - processCpuAtStart) / 1e9;
+    run.guiCpuSeconds = double(clockNs() - guiCpuAtStart) / 1e9;
+    watch.stop();
 
     run.seconds = double(elapsedNs) / 1e9;
-    run.maxGapMs = double(maxGapNs) / 1e6;
-    run.maxBusyMs = double(maxBusyNs) / 1e6;
+    run.maxGapMs = watch.maxGapMs();
+    run.maxBusyMs = watch.maxBusyMs();
     run.reads = source.readCount();
     return run;
 }
@@ -177,7 +145,7 @@ void hardwareFloor(benchmark::State &state)
         bytes = 0;
         QElapsedTimer timer;
         timer.start();
-        const qint64 cpuAtStart = threadCpuNs();
+        const qint64 cpuAtStart = clockNs();
         for (const Request &request : std::as_const(g_requests)) {
             const std::optional<BundleAnswer> answer = carriedPack().answer(request.path);
             if (!answer || answer->missed)
@@ -188,7 +156,7 @@ void hardwareFloor(benchmark::State &state)
             benchmark::DoNotOptimize(root);
             bytes += answer->content.size();
         }
-        g_hardwareFloor.add(double(timer.nsecsElapsed()) / 1e9, double(threadCpuNs() - cpuAtStart) / 1e9);
+        g_hardwareFloor.add(double(timer.nsecsElapsed()) / 1e9, double(clockNs() - cpuAtStart) / 1e9);
     }
     state.counters["entries"] = double(g_requests.size());
     state.counters["json_mb"] = double(bytes) / 1e6;
@@ -200,12 +168,12 @@ void jsonValueFloor(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const qint64 cpuAtStart = threadCpuNs();
+        const qint64 cpuAtStart = clockNs();
         for (const Request &request : std::as_const(g_requests)) {
             const DocumentRead read = readDocument(carriedPack(), request.path, request.members);
             benchmark::DoNotOptimize(read.document);
         }
-        g_jsonValueFloor.add(double(timer.nsecsElapsed()) / 1e9, double(threadCpuNs() - cpuAtStart) / 1e9);
+        g_jsonValueFloor.add(double(timer.nsecsElapsed()) / 1e9, double(clockNs() - cpuAtStart) / 1e9);
     }
     state.counters["entries"] = double(g_requests.size());
 }

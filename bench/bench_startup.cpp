@@ -2,7 +2,8 @@
 //
 // (a) process start to the first frame of the window;
 // (b) process start to the end of the start-up load (the store no longer fetching) and to the archetype
-//     select offering every archetype, with the resident memory at that point;
+//     select offering every archetype, with the resident memory at that point, and the longest the GUI
+//     thread worked without a turn of its event loop between the first frame and the load's end;
 // (c) choosing a primary powerset (catalogue loaded) to its card listing every one of its powers.
 //
 // (a) and (b) can only be taken once per process: they are reported as counters of the first run;
@@ -11,6 +12,7 @@
 // initialisation count too; without it the clock starts with the program's static initialisation.
 
 #include "appstate/plannerstore.h"
+#include "bench/guithreadwatch.h"
 #include "catalogue/archetype.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
@@ -41,23 +43,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // The launcher's reading of the monotonic clock, or else one taken before main(), as close to the
 // process start as the program itself can see.
 const qint64 g_startNs = [] {
     const qint64 launchedAt = qgetenv("ZARNO_LAUNCHED_AT_NS").toLongLong();
-    return launchedAt > 0 ? launchedAt : monotonicNs();
+    return launchedAt > 0 ? launchedAt : zarno::bench::clockNs(CLOCK_MONOTONIC);
 }();
 
 double msSinceStart()
 {
-    return double(monotonicNs() - g_startNs) / 1e6;
+    return double(zarno::bench::clockNs(CLOCK_MONOTONIC) - g_startNs) / 1e6;
 }
 
 /// The process's resident memory in MB; -1 where /proc does not tell it.
@@ -83,6 +78,7 @@ struct Planner {
     double loadEndMs = -1;
     double archetypesMs = -1;
     double residentAfterLoadMb = -1;
+    zarno::bench::GuiThreadWatch watch;
 };
 
 std::unique_ptr<Planner> g_planner;
@@ -101,6 +97,7 @@ void startPlanner()
     planner.store = std::make_unique<zarno::PlannerStore>(*planner.dataSource);
     planner.host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
     zarno::installPlannerInstances(planner.store.get(), planner.host.get());
+    planner.store->loadSequence().readAhead();
     planner.engine = std::make_unique<QQmlApplicationEngine>();
     zarno::setUpPlannerEngine(*planner.engine, bundle, *planner.host);
     QObject::connect(planner.engine.get(), &QQmlApplicationEngine::objectCreated, [&planner](QObject *object) {
@@ -108,13 +105,18 @@ void startPlanner()
         if (!planner.window)
             return;
         QObject::connect(planner.window, &QQuickWindow::frameSwapped, planner.window, [&planner] {
-            if (planner.firstFrameMs < 0)
-                planner.firstFrameMs = msSinceStart();
+            if (planner.firstFrameMs >= 0)
+                return;
+            planner.firstFrameMs = msSinceStart();
+            if (planner.loadEndMs < 0)
+                planner.watch.start();
         });
     });
     QObject::connect(planner.store.get(), &zarno::PlannerStore::isFetchingChanged, planner.store.get(), [&planner] {
-        if (!planner.store->isFetching() && planner.loadEndMs < 0)
+        if (!planner.store->isFetching() && planner.loadEndMs < 0) {
             planner.loadEndMs = msSinceStart();
+            planner.watch.stop();
+        }
     });
     planner.engine->load(zarno::mainWindowUrl());
     planner.store->fetchBuildLevels();
@@ -148,6 +150,8 @@ void startUpToArchetypes(benchmark::State &state)
     state.counters["load_end_ms"] = g_planner->loadEndMs;
     state.counters["archetypes_offered_ms"] = g_planner->archetypesMs;
     state.counters["rss_after_load_mb"] = g_planner->residentAfterLoadMb;
+    state.counters["gui_busy_during_load_ms"] = g_planner->watch.maxBusyMs();
+    state.counters["gui_gap_during_load_ms"] = g_planner->watch.maxGapMs();
 }
 BENCHMARK(startUpToArchetypes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

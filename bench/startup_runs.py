@@ -2,8 +2,9 @@
 """The window's start-up, five processes in a row: median and best of each figure.
 
 Runs bench_startup's first benchmark once per process on the offscreen platform and reports, from
-process launch: the first frame, the end of the start-up load and the archetype select filled, and
-the resident memory after the load. Usage: bench/startup_runs.py <build dir> [runs]
+process launch: the first frame, the end of the start-up load and the archetype select filled; the
+resident memory after the load; and, from the first frame to the load's end, the longest the GUI
+thread worked (its CPU time) and was held (the wall clock) without a turn of its event loop. Usage: bench/startup_runs.py <build dir> [runs]
 """
 
 import json
@@ -18,6 +19,8 @@ FIGURES = [
     ("load_end_ms", "start-up load ended", "ms"),
     ("archetypes_offered_ms", "archetypes offered", "ms"),
     ("rss_after_load_mb", "resident after load", "MB"),
+    ("gui_busy_during_load_ms", "longest GUI work (CPU)", "ms"),
+    ("gui_gap_during_load_ms", "longest GUI gap (wall)", "ms"),
 ]
 
 
