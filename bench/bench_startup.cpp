@@ -119,7 +119,6 @@ void startPlanner()
         }
     });
     planner.engine->load(zarno::mainWindowUrl());
-    planner.store->fetchBuildLevels();
     QQuickItem *archetypes = planner.window ? planner.window->findChild<QQuickItem *>(u"archetypeSelect"_s) : nullptr;
     const qsizetype expected = 15;
     if (!archetypes
