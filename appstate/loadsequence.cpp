@@ -9,6 +9,10 @@
 #include <QCoroSignal>
 #include <QScopeGuard>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
@@ -17,6 +21,15 @@ namespace {
 
 // The start-up load counts eight steps.
 constexpr int startupSteps = 8;
+
+/// Hands what the start-up load freed back to the system: the texts and parse results of some five
+/// thousand documents, read ahead on worker threads, otherwise stay in the allocator's free lists.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -51,10 +64,12 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     // Also when a step fails: an import waiting for the catalogue goes on with what there is.
     const auto ended = qScopeGuard([this] {
         m_readAhead.clear();
+        releaseFreedMemory();
         --m_startUpLoadsRunning;
         Q_EMIT m_startUpWatch.ended();
     });
     m_setFetching(true);
+    m_loader.dataSource().setActiveWorkers(DataSource::workerCount);
     const NotificationHandle toast = m_notifications.raise({
         .type = u"ongoing"_s,
         .message = u"Loading Boosts."_s,
@@ -87,6 +102,8 @@ QCoro::Task<> LoadSequence::fetchDatabase()
 
 void LoadSequence::readAhead()
 {
+    // The GUI thread builds the window meanwhile, and Qt's QML loader thread runs beside it.
+    m_loader.dataSource().setActiveWorkers(1);
     m_readAhead = m_loader.announceStartUpLoad();
 }
 

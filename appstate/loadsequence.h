@@ -46,8 +46,9 @@ public:
     [[nodiscard]] QCoro::Task<> fetchDatabase();
     /**
      * Starts the reads of the next start-up load in mode 1 before the load itself: a host calls it
-     * before it builds its window, so that the workers decompress while the GUI thread is busy. The
-     * next fetchDatabase() takes the reads and, when it ends, drops those it did not take.
+     * before it builds its window, so that a worker decompresses while the GUI thread is busy. Until
+     * the load starts, one worker does the reads. The next fetchDatabase() takes them, on every
+     * worker, and when it ends drops those it did not take.
      */
     void readAhead();
     /// Resumes once the start-up load that runs now has ended, however it ended; at once when none runs.

@@ -59,6 +59,10 @@ public:
     {
         return m_storeLoadMode();
     }
+    [[nodiscard]] DataSource &dataSource() const
+    {
+        return m_source;
+    }
     CatalogueLoader &operator=(const CatalogueLoader &) = delete;
 
     // Enhancements (catalogueloaderboosts.cpp)

@@ -1,11 +1,7 @@
 #include "catalogue/datasource.h"
 
+#include <algorithm>
 #include <coroutine>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,23 +37,6 @@ namespace {
 // How long the GUI thread may go on with ready results before it lets the event loop run: well
 // under a frame, so that the window keeps drawing while a load applies results back to back.
 constexpr qint64 timeSliceNs = 4'000'000;
-
-/**
- * Lowers the calling worker thread below the GUI thread, once per thread, so that a frame or a click
- * never waits for a core behind decompression: the workers take what the GUI thread leaves.
- */
-void yieldToInteractiveThreads()
-{
-#ifdef Q_OS_LINUX
-    // Linux keeps a nice value per thread, and QThread priorities leave it alone under the default policy.
-    constexpr int workerNiceness = 5;
-    thread_local bool lowered = false;
-    if (!lowered) {
-        setpriority(PRIO_PROCESS, id_t(gettid()), workerNiceness);
-        lowered = true;
-    }
-#endif
-}
 
 } // namespace
 
@@ -114,7 +93,12 @@ DataSource::DataSource(const Bundle &bundle, QObject *parent)
     // Decompressing and parsing cost several times what the GUI thread does with the results: two
     // workers take it at the pace of two cores, and the GUI thread still gets its share between
     // them, as the reads it awaits are always the oldest in the queue.
-    m_workers.setMaxThreadCount(2);
+    m_workers.setMaxThreadCount(workerCount);
+}
+
+void DataSource::setActiveWorkers(int count)
+{
+    m_workers.setMaxThreadCount(std::clamp(count, 1, workerCount));
 }
 
 DataSource::~DataSource()
@@ -212,7 +196,6 @@ void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::sh
     m_workers.start([this, read, followUp, group] {
         if (read->cancelled.load(std::memory_order_relaxed))
             return;
-        yieldToInteractiveThreads();
         read->result = readDocument(m_bundle, read->path, read->members, read->form);
         m_workerReadCount.fetch_add(1, std::memory_order_relaxed);
         // The files this one names go into the queue before the GUI thread even sees it.

@@ -93,8 +93,15 @@ class DataSource : public QObject
     Q_OBJECT
 
 public:
+    /// The worker threads that decompress and parse.
+    static constexpr int workerCount = 2;
+
     explicit DataSource(const Bundle &bundle, QObject *parent = nullptr);
     ~DataSource() override;
+
+    /// Runs the reads on @p count of the workers (1 to workerCount). Fewer leave a core to the GUI
+    /// thread while it has heavy work of its own, such as building the window.
+    void setActiveWorkers(int count);
 
     /**
      * The parsed document at @p path; throws DataSourceError when there is none. With @p members, only
