@@ -190,13 +190,13 @@ Item {
             verify(caption.truncated)
             mouseMove(github, github.width / 2, github.height / 2)
             const tip = findChild(github, "captionTooltip")
-            tryCompare(tip, "visible", true)
-            compare(tip.text, "github.com/zarno-planner/zarno-planner")
+            tryVerify(() => tip.item && tip.item.visible)
+            compare(tip.item.text, "github.com/zarno-planner/zarno-planner")
             const wiki = links.itemAtIndex(2)
             mouseMove(wiki, wiki.width / 2, wiki.height / 2)
             verify(!findChild(wiki, "linkCaption").truncated)
             wait(50)
-            verify(!findChild(wiki, "captionTooltip").visible)
+            verify(!findChild(wiki, "captionTooltip").item)
         }
 
         function test_consoleSwitchStopsTheConsoleLineButNotTheToast() {

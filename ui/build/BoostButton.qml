@@ -40,8 +40,8 @@ RoundButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    HoverToolTip {
+    LazyToolTip {
         text: root.caption
-        visible: root.hovered || root.visualFocus
+        shown: root.hovered || root.visualFocus
     }
 }

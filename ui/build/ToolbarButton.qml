@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zarno
 
 /** A flat, round, compact glyph button of a card's toolbar, with its tooltip. */
@@ -19,8 +18,8 @@ GlyphButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    HoverToolTip {
+    LazyToolTip {
         text: root.tooltip
-        visible: root.hovered || root.visualFocus
+        shown: root.hovered || root.visualFocus
     }
 }

@@ -92,9 +92,9 @@ ComboBox {
                 id: faceIconHover
             }
 
-            HoverToolTip {
+            LazyToolTip {
                 text: root.currentLabel
-                visible: faceIconHover.hovered && text !== "" && !root.popup.visible
+                shown: faceIconHover.hovered && root.currentLabel !== "" && !root.popup.visible
             }
         }
 

@@ -69,10 +69,10 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: Theme.captionPixelSize
 
-                    HoverToolTip {
+                    LazyToolTip {
                         objectName: "captionTooltip"
                         text: root.caption
-                        visible: captionLabel.truncated && row.hovered
+                        shown: captionLabel.truncated && row.hovered
                     }
                 }
             }

@@ -80,9 +80,9 @@ Drawer {
                         Accessible.onPressAction: clicked()
                     }
 
-                    HoverToolTip {
+                    LazyToolTip {
                         text: qsTr("Dummy Menu")
-                        visible: dummyMenu.hovered
+                        shown: dummyMenu.hovered
                     }
                 }
 
@@ -99,9 +99,9 @@ Drawer {
                     Accessible.name: qsTr("Install PWA")
                     Accessible.onPressAction: clicked()
 
-                    HoverToolTip {
+                    LazyToolTip {
                         text: qsTr("Install PWA")
-                        visible: installButton.hovered
+                        shown: installButton.hovered
                     }
                 }
 
@@ -115,9 +115,9 @@ Drawer {
                     onClicked: root.controller.downloadDatabase()
                     Accessible.onPressAction: clicked()
 
-                    HoverToolTip {
+                    LazyToolTip {
                         text: qsTr("Download Entire Database into App")
-                        visible: databaseButton.hovered
+                        shown: databaseButton.hovered
                     }
                 }
 
@@ -139,9 +139,9 @@ Drawer {
                         Accessible.onToggleAction: clicked()
                     }
 
-                    HoverToolTip {
+                    LazyToolTip {
                         text: qsTr("Console Error Toggle")
-                        visible: consoleSwitch.hovered
+                        shown: consoleSwitch.hovered
                     }
                 }
             }

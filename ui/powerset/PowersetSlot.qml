@@ -174,9 +174,9 @@ Rectangle {
 
                             onHoveredChanged: root.hoveredBoosts += hovered ? 1 : -1
 
-                            HoverToolTip {
+                            LazyToolTip {
                                 text: boostButton.record.label
-                                visible: boostButton.hovered
+                                shown: boostButton.hovered
                             }
                         }
                     }
