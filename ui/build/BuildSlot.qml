@@ -37,22 +37,39 @@ Item {
             PlannerStore.addNextAvailableEnhancementSlotTo(buildSlot)
     }
 
-    // A soft shadow: 3 px down, 10 px of blur, black at 20 %, drawn as fading rings.
-    Repeater {
-        model: 4
+    // A soft shadow: 3 px down, 10 px of blur, black at 20 %, drawn as fading rings. Plain items, not
+    // a repeater: the card makes its rows all at once, and a repeater per row costs more than its rings.
+    component ShadowRing: Rectangle {
+        required property Item around
+        required property int ring
+        readonly property real spread: 1 + ring * 1.5
 
-        Rectangle {
-            required property int index
+        x: around.x - spread
+        y: around.y + 3 - spread
+        width: around.width + 2 * spread
+        height: around.height + 2 * spread
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.2 / (ring + 2))
+    }
 
-            readonly property real spread: 1 + index * 1.5
+    ShadowRing {
+        around: pill
+        ring: 0
+    }
 
-            x: -spread
-            y: 3 - spread
-            width: pill.width + 2 * spread
-            height: pill.height + 2 * spread
-            radius: height / 2
-            color: Qt.rgba(0, 0, 0, 0.2 / (index + 2))
-        }
+    ShadowRing {
+        around: pill
+        ring: 1
+    }
+
+    ShadowRing {
+        around: pill
+        ring: 2
+    }
+
+    ShadowRing {
+        around: pill
+        ring: 3
     }
 
     // The accent border on the right and bottom sides while the position is the chosen target.
