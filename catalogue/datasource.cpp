@@ -176,7 +176,7 @@ void DataSource::announce(const QStringList &paths, const QStringList &members, 
         read->announced = true;
         m_announced.insert(path, read);
         group->reads.append(read);
-        enqueue(read, followUp, group);
+        enqueue(read, followUp, group, ReadPriority::Announced);
     }
 }
 
@@ -186,14 +186,14 @@ std::shared_ptr<PendingRead> DataSource::startRead(const QString &path, const QS
     read->path = path;
     read->members = members;
     read->form = form;
-    enqueue(read, nullptr, nullptr);
+    enqueue(read, nullptr, nullptr, ReadPriority::Awaited);
     return read;
 }
 
-void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group)
+void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group,
+    ReadPriority priority)
 {
-    // First in first out: reads start in the order they were started, at most two at a time.
-    m_workers.start([this, read, followUp, group] {
+    const auto work = [this, read, followUp, group] {
         if (read->cancelled.load(std::memory_order_relaxed))
             return;
         read->result = readDocument(m_bundle, read->path, read->members, read->form);
@@ -211,7 +211,9 @@ void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::sh
                 },
                 Qt::QueuedConnection);
         }
-    });
+    };
+    // First in first out within a priority: reads start in the order they were started.
+    m_workers.start(work, int(priority));
 }
 
 std::shared_ptr<PendingRead> DataSource::takeAnnounced(const QString &path, const QStringList &members, DocumentForm form)

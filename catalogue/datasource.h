@@ -79,7 +79,8 @@ private:
  * @brief The one read of the data set.
  *
  * get() decompresses and parses on two worker threads, starting the reads in the order they were
- * started (two reads under way may finish in either order), and
+ * started, those a get() awaits before those only announced (two reads under way may finish in either
+ * order), and
  * completes on the thread that awaits it (the GUI thread). Paths are used exactly as passed and resolved as the host resolves them, so a missing
  * file yields the start page, which is no JSON and fails.
  *
@@ -153,7 +154,14 @@ private:
     /// Counts and reports the read, and takes it from the announced ones or starts it.
     std::shared_ptr<PendingRead> beginRead(const QString &path, const QStringList &members, DocumentForm form);
     std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members, DocumentForm form);
-    void enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group);
+    /// A read that a get() awaits now goes before reads announced ahead: during a long read-ahead, such
+    /// as the start-up load's, a player's choice is answered at once rather than after thousands of files.
+    enum class ReadPriority {
+        Announced = 0,
+        Awaited = 1,
+    };
+    void enqueue(const std::shared_ptr<PendingRead> &read, const std::shared_ptr<const FollowUp> &followUp, const std::shared_ptr<PrefetchGroup> &group,
+        ReadPriority priority);
     /// Announces @p paths as reads of @p group; any thread.
     void announce(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp,
         const std::shared_ptr<PrefetchGroup> &group);

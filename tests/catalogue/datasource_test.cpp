@@ -154,3 +154,20 @@ TEST(DataSource, AnnouncedReadsAnswerAsFreshReadsAndCountOnlyWhenTaken)
     EXPECT_EQ(tanker.object().value(u"primary_category").toString(), u"Tanker_DEFENSE"_s);
     EXPECT_EQ(source.readCount(), 3);
 }
+
+TEST(DataSource, AnAwaitedReadGoesBeforeTheReadsAnnouncedAhead)
+{
+    DataSource source(carriedPack());
+    source.setActiveWorkers(1);
+    QStringList powerFiles;
+    for (const QString &key : carriedPack().paths()) {
+        if (key.startsWith(u"json/homecoming/powers/") && !key.endsWith(u"/index.json"))
+            powerFiles.append(u'/' + key);
+        if (powerFiles.size() == 300)
+            break;
+    }
+    const Prefetch ahead = source.prefetchPowerFiles(powerFiles);
+    const QJsonDocument list = QCoro::waitFor(source.get(paths::archetypeList.toString()));
+    EXPECT_TRUE(list.object().value(u"player_archetypes").isArray());
+    EXPECT_LT(source.workerReadCount(), powerFiles.size()) << "the awaited read waited for every announced one";
+}
