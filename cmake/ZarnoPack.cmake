@@ -1,15 +1,18 @@
 # zarno_add_pack(<target> OUTPUT <pack file> [QUALITY <0-11>]
-#                [TREES <key prefix>=<directory>...] [FILES <key>=<file>...])
+#                [TREES <key prefix>=<directory>...] [FILES <key>=<file>...]
+#                [EXCLUDE <key pattern>...] [CONDENSE <member-rules file>...])
 #
 # Runs zarno-pack as a build step: every file under each tree directory goes in under
 # "<key prefix>/<relative path>" (an empty prefix keys the relative path alone), each single file
-# under its own key. The pack is rebuilt when an input file or the packer changes, and when files
-# are added to or removed from a tree (the trees are globbed with CONFIGURE_DEPENDS).
+# under its own key. Tree files whose keys match an EXCLUDE pattern stay out; JSON files that a
+# member-rules file applies to keep only the members it names (docs/pack-format.md). The pack is
+# rebuilt when an input file, a member-rules file or the packer changes, and when files are added
+# to or removed from a tree (the trees are globbed with CONFIGURE_DEPENDS).
 # <target> is a custom target that builds the pack; depend on it before using the file.
 include_guard(GLOBAL)
 
 function(zarno_add_pack target)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT;QUALITY" "TREES;FILES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT;QUALITY" "TREES;FILES;EXCLUDE;CONDENSE")
     if(NOT ARG_OUTPUT)
         message(FATAL_ERROR "zarno_add_pack(${target}): OUTPUT is required")
     endif()
@@ -42,6 +45,14 @@ function(zarno_add_pack target)
         string(SUBSTRING "${file}" ${after_equals} -1 path)
         list(APPEND inputs "${path}")
         list(APPEND arguments --file "${file}")
+    endforeach()
+
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+        list(APPEND arguments --exclude "${pattern}")
+    endforeach()
+    foreach(rules IN LISTS ARG_CONDENSE)
+        list(APPEND inputs "${rules}")
+        list(APPEND arguments --condense "${rules}")
     endforeach()
 
     # A removed file changes no time stamp that the build sees; the listing of the inputs does.

@@ -331,25 +331,45 @@ qsizetype filesUnder(const QString &directory)
     return count;
 }
 
-TEST_F(CarriedPack, StaysWithinTwentyMegabytes)
+// The lore pets' powersets, which the pack leaves out (data/CMakeLists.txt).
+QStringList lorePetFolders()
 {
-    EXPECT_LE(QFileInfo(carriedPack).size(), 20 * 1024 * 1024);
+    const QDir incarnate(gameDataDir + u"/json/homecoming/powers/incarnate"_s);
+    QStringList folders = incarnate.entryList({u"lore_pet_*"_s}, QDir::Dirs);
+    folders.append(u"defiler_pets"_s);
+    for (QString &folder : folders) {
+        folder = incarnate.filePath(folder);
+    }
+    return folders;
 }
 
-TEST_F(CarriedPack, HoldsEveryFileOfTheDataSet)
+TEST_F(CarriedPack, StaysWithinTwentySixMegabytes)
 {
+    EXPECT_LE(QFileInfo(carriedPack).size(), 26 * 1024 * 1024);
+}
+
+TEST_F(CarriedPack, HoldsEveryFileOfTheDataSetButTheLorePets)
+{
+    qsizetype petFiles = 0;
+    for (const QString &folder : lorePetFolders()) {
+        petFiles += filesUnder(folder);
+    }
     const qsizetype jsonFiles = filesUnder(gameDataDir + u"/json/homecoming"_s);
     const qsizetype iconFiles = filesUnder(gameDataDir + u"/icon"_s);
+    ASSERT_GT(petFiles, 0);
     ASSERT_GT(jsonFiles, 0);
     ASSERT_GT(iconFiles, 0);
-    EXPECT_EQ(keysUnder(u"json/homecoming/"), jsonFiles);
+    EXPECT_EQ(keysUnder(u"json/homecoming/"), jsonFiles - petFiles);
     EXPECT_EQ(keysUnder(u"icon/"), iconFiles);
+    EXPECT_EQ(keysUnder(u"json/homecoming/powers/incarnate/lore_pet_"), 0);
+    EXPECT_EQ(keysUnder(u"json/homecoming/powers/incarnate/defiler_pets/"), 0);
+    EXPECT_TRUE(s_bundle->contains(u"json/homecoming/powers/incarnate/lore/index.json"));
 }
 
-TEST_F(CarriedPack, JsonEntriesHoldTheSourceDocuments)
+TEST_F(CarriedPack, JsonEntriesOtherThanPowerFilesHoldTheSourceDocuments)
 {
     for (const QString &key : {u"json/homecoming/archetypes/index.json"_s, u"json/homecoming/boostset_groups.json"_s,
-             u"json/homecoming/powers/inherent/inherent/target_lkt-1700_rocket_pack.json"_s}) {
+             u"json/homecoming/powers/inherent/inherent/index.json"_s, u"json/homecoming/powers/incarnate/index.json"_s}) {
         const std::optional<QByteArray> content = s_bundle->read(key);
         ASSERT_TRUE(content.has_value()) << qPrintable(key);
         const QByteArray source = fileContent(gameDataDir + u'/' + key);
@@ -358,6 +378,47 @@ TEST_F(CarriedPack, JsonEntriesHoldTheSourceDocuments)
         const QJsonDocument document = QJsonDocument::fromJson(*content, &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(key);
         EXPECT_EQ(document, QJsonDocument::fromJson(source)) << qPrintable(key);
+    }
+}
+
+QJsonObject jsonObject(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// Power files keep the members the program reads (data/powerfilemembers.json) with the source's values.
+TEST_F(CarriedPack, PowerFilesOfEveryCategoryAreCondensed)
+{
+    for (const QString &key : {u"json/homecoming/powers/inherent/inherent/target_lkt-1700_rocket_pack.json"_s,
+             u"json/homecoming/powers/boosts/crafted_recharge/crafted_recharge.json"_s, u"json/homecoming/powers/set_bonus/set_bonus/accuracy_1.json"_s,
+             u"json/homecoming/powers/incarnate/alpha/agility_boost.json"_s, u"json/homecoming/powers/temporary_powers/accolades/born_in_battle.json"_s}) {
+        const std::optional<QByteArray> content = s_bundle->read(key);
+        ASSERT_TRUE(content.has_value()) << qPrintable(key);
+        const QJsonObject power = jsonObject(*content);
+        const QJsonObject source = jsonObject(fileContent(gameDataDir + u'/' + key));
+        ASSERT_FALSE(power.isEmpty()) << qPrintable(key);
+
+        for (const QString &member : {u"name"_s, u"display_help"_s, u"icon"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s,
+                 u"recharge_time"_s, u"endurance_cost"_s, u"ignore_strength"_s}) {
+            EXPECT_EQ(power.value(member), source.value(member)) << qPrintable(key) << " " << qPrintable(member);
+        }
+        for (const QString &dropped : {u"short_name"_s, u"fx"_s, u"activation_effects"_s, u"available_level"_s}) {
+            EXPECT_FALSE(power.contains(dropped)) << qPrintable(key) << " " << qPrintable(dropped);
+        }
+
+        const QJsonArray effects = power.value(u"effects"_s).toArray();
+        const QJsonArray sourceEffects = source.value(u"effects"_s).toArray();
+        ASSERT_EQ(effects.size(), sourceEffects.size()) << qPrintable(key);
+        ASSERT_FALSE(effects.isEmpty()) << qPrintable(key);
+        const QJsonObject effect = effects.first().toObject();
+        EXPECT_EQ(effect.value(u"chance"_s), sourceEffects.first()[u"chance"_s]) << qPrintable(key);
+        EXPECT_FALSE(effect.contains(u"ppm"_s)) << qPrintable(key);
+        const QJsonObject firstTemplate = effect.value(u"templates"_s)[0].toObject();
+        const QJsonObject sourceTemplate = sourceEffects.first()[u"templates"_s][0].toObject();
+        for (const QString &member : {u"attribs"_s, u"table"_s, u"scale"_s, u"duration"_s, u"magnitude"_s}) {
+            EXPECT_EQ(firstTemplate.value(member), sourceTemplate.value(member)) << qPrintable(key) << " " << qPrintable(member);
+        }
+        EXPECT_FALSE(firstTemplate.contains(u"fx"_s)) << qPrintable(key);
     }
 }
 

@@ -1,5 +1,6 @@
 // zarno-pack: writes the pack that the program carries (format: catalogue/bundle.h).
 
+#include "memberrules.h"
 #include "packinputs.h"
 #include "packwriter.h"
 
@@ -44,13 +45,17 @@ int main(int argc, char **argv)
         u"tree"_s, u"Every file under dir, keyed prefix/relative path (an empty prefix keys the relative path alone)."_s, u"prefix=dir"_s);
     const QCommandLineOption fileOption(u"file"_s, u"One file under its own key."_s, u"key=path"_s);
     const QCommandLineOption qualityOption(u"quality"_s, u"Brotli quality, 0 to 11 (default 11)."_s, u"n"_s, u"11"_s);
-    parser.addOptions({outputOption, treeOption, fileOption, qualityOption});
+    const QCommandLineOption excludeOption(u"exclude"_s, u"Leaves out the tree files whose keys match the pattern (* ** ?)."_s, u"pattern"_s);
+    const QCommandLineOption condenseOption(
+        u"condense"_s, u"Keeps only the members that the member-rules file names in the JSON files it applies to."_s, u"rules-file"_s);
+    parser.addOptions({outputOption, treeOption, fileOption, qualityOption, excludeOption, condenseOption});
     parser.process(app);
 
     bool qualityIsNumber = false;
     const int quality = parser.value(qualityOption).toInt(&qualityIsNumber);
     if (!parser.isSet(outputOption) || !qualityIsNumber || quality < 0 || quality > 11) {
-        printLine(u"usage: zarno-pack --output FILE [--quality 0-11] [--tree PREFIX=DIR]... [--file KEY=PATH]..."_s);
+        printLine(u"usage: zarno-pack --output FILE [--quality 0-11] [--tree PREFIX=DIR]... [--file KEY=PATH]... [--exclude PATTERN]... "
+                  "[--condense RULES_FILE]..."_s);
         return 2;
     }
 
@@ -73,9 +78,19 @@ int main(int argc, char **argv)
         files.append({assignment->first, assignment->second});
     }
 
+    std::vector<MemberRules> condensations;
+    for (const QString &path : parser.values(condenseOption)) {
+        LoadedMemberRules loaded = loadMemberRules(path);
+        if (!loaded.rules) {
+            printLine(u"error: "_s + loaded.error);
+            return 1;
+        }
+        condensations.push_back(std::move(*loaded.rules));
+    }
+
     QElapsedTimer timer;
     timer.start();
-    const CollectedInputs collected = collectInputs(trees, files);
+    const CollectedInputs collected = collectInputs(trees, files, parser.values(excludeOption));
     for (const QString &error : collected.errors) {
         printLine(u"error: "_s + error);
     }
@@ -84,7 +99,7 @@ int main(int argc, char **argv)
     }
 
     const QString outputPath = parser.value(outputOption);
-    const PackResult result = writePack(collected.inputs, outputPath, quality);
+    const PackResult result = writePack(collected.inputs, outputPath, quality, condensations);
     for (const QString &note : result.notes) {
         printLine(u"note: "_s + note);
     }

@@ -1,5 +1,7 @@
 #include "packinputs.h"
 
+#include "keyglob.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -28,8 +30,19 @@ QByteArray joinKey(const QString &prefix, const QString &relativePath)
 
 } // namespace
 
-CollectedInputs collectInputs(const QList<TreeSource> &trees, const QList<FileSource> &files)
+CollectedInputs collectInputs(const QList<TreeSource> &trees, const QList<FileSource> &files, const QStringList &excludedKeys)
 {
+    QList<QRegularExpression> exclusions;
+    for (const QString &glob : excludedKeys) {
+        exclusions.append(keyGlob(glob));
+    }
+    const auto isExcluded = [&exclusions](const QByteArray &key) {
+        const QString text = QString::fromUtf8(key);
+        return std::ranges::any_of(exclusions, [&text](const QRegularExpression &exclusion) {
+            return exclusion.match(text).hasMatch();
+        });
+    };
+
     CollectedInputs collected;
     for (const TreeSource &tree : trees) {
         const QFileInfo info(tree.directory);
@@ -41,7 +54,10 @@ CollectedInputs collectInputs(const QList<TreeSource> &trees, const QList<FileSo
         QDirIterator it(root.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            collected.inputs.append({joinKey(tree.keyPrefix, root.relativeFilePath(path)), path});
+            QByteArray key = joinKey(tree.keyPrefix, root.relativeFilePath(path));
+            if (!isExcluded(key)) {
+                collected.inputs.append({std::move(key), path});
+            }
         }
     }
     for (const FileSource &file : files) {

@@ -32,6 +32,7 @@ struct CollectedInputs {
     QStringList errors;
 };
 
-[[nodiscard]] CollectedInputs collectInputs(const QList<TreeSource> &trees, const QList<FileSource> &files);
+/// The files of @p trees whose keys match none of @p excludedKeys (key patterns: keyglob.h), and @p files.
+[[nodiscard]] CollectedInputs collectInputs(const QList<TreeSource> &trees, const QList<FileSource> &files, const QStringList &excludedKeys = {});
 
 } // namespace zarno::pack

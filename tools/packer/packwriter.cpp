@@ -1,5 +1,7 @@
 #include "packwriter.h"
 
+#include "condensedjson.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,8 +87,15 @@ int windowBitsFor(qsizetype size)
     return bits;
 }
 
-CompressedEntry compressEntry(const PackInput &input, int quality)
+// One input with the rules that condense it, if any.
+struct EntryJob {
+    const PackInput *input = nullptr;
+    const MemberRules *condensation = nullptr;
+};
+
+CompressedEntry compressEntry(const EntryJob &job, int quality)
 {
+    const PackInput &input = *job.input;
     CompressedEntry entry;
     QFile file(input.sourcePath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -95,10 +104,16 @@ CompressedEntry compressEntry(const PackInput &input, int quality)
     }
     QByteArray content = file.readAll();
     if (hasSuffix(input.key, ".json")) {
-        if (std::optional<QByteArray> minified = minifiedJson(content)) {
-            content = std::move(*minified);
-        } else {
+        std::optional<QByteArray> minified = minifiedJson(content);
+        if (!minified) {
             entry.note = u"%1 is not valid JSON, stored as it is"_s.arg(input.sourcePath);
+        } else if (!job.condensation) {
+            content = std::move(*minified);
+        } else if (std::optional<QByteArray> condensed = condensedJson(*minified, *job.condensation)) {
+            content = std::move(*condensed);
+        } else {
+            entry.error = u"%1 is no JSON object to condense"_s.arg(input.sourcePath);
+            return entry;
         }
     }
     if (content.size() > std::numeric_limits<quint32>::max()) {
@@ -134,11 +149,20 @@ void appendLittleEndian64(QByteArray &out, quint64 value)
 
 } // namespace
 
-PackResult writePack(const QList<PackInput> &inputs, const QString &outputPath, int quality)
+PackResult writePack(const QList<PackInput> &inputs, const QString &outputPath, int quality, const std::vector<MemberRules> &condensations)
 {
     PackResult result;
-    const QList<CompressedEntry> compressed = QtConcurrent::blockingMapped(inputs, [quality](const PackInput &input) {
-        return compressEntry(input, quality);
+    // The rules are matched here, on one thread: a QRegularExpression is only reentrant.
+    QList<EntryJob> jobs;
+    jobs.reserve(inputs.size());
+    for (const PackInput &input : inputs) {
+        const auto condensation = std::ranges::find_if(condensations, [&input](const MemberRules &rules) {
+            return rules.appliesTo(input.key);
+        });
+        jobs.append({&input, condensation == condensations.end() ? nullptr : &*condensation});
+    }
+    const QList<CompressedEntry> compressed = QtConcurrent::blockingMapped(jobs, [quality](const EntryJob &job) {
+        return compressEntry(job, quality);
     });
 
     qint64 keysSize = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memberrules.h"
 #include "packinputs.h"
 
 #include <QString>
@@ -21,10 +22,11 @@ struct PackResult {
 };
 
 /**
- * Compresses every input with Brotli at @p quality (JSON minified first, member order kept) on all
- * cores and writes the pack to @p outputPath (format: catalogue/bundle.h). The file is replaced
- * only when the whole pack was written.
+ * Compresses every input with Brotli at @p quality (JSON minified first, member order kept, and
+ * condensed by the first of @p condensations that applies to it) on all cores and writes the pack
+ * to @p outputPath (format: catalogue/bundle.h). The file is replaced only when the whole pack was
+ * written.
  */
-[[nodiscard]] PackResult writePack(const QList<PackInput> &inputs, const QString &outputPath, int quality);
+[[nodiscard]] PackResult writePack(const QList<PackInput> &inputs, const QString &outputPath, int quality, const std::vector<MemberRules> &condensations = {});
 
 } // namespace zarno::pack
