@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/archetypetables.h"
 #include "catalogue/objectlistmodel.h"
 #include "catalogue/powerset.h"
 #include "catalogue/property.h"
@@ -30,6 +31,16 @@ public:
     explicit Archetype(QObject *parent = nullptr);
     Archetype(const QString &label, const QString &icon, QObject *parent = nullptr);
 
+    /// The named tables, base values and caps that turn effects into numbers; read with the archetype file.
+    [[nodiscard]] const ArchetypeTables &tables() const
+    {
+        return m_tables;
+    }
+    void setTables(ArchetypeTables tables)
+    {
+        m_tables = std::move(tables);
+    }
+
     [[nodiscard]] RecordList<Powerset> *primaryPowersets()
     {
         return &m_primaryPowersets;
@@ -44,6 +55,7 @@ public:
     }
 
 private:
+    ArchetypeTables m_tables;
     RecordList<Powerset> m_primaryPowersets{this};
     RecordList<Powerset> m_secondaryPowersets{this};
     RecordList<Powerset> m_epicPowersets{this};

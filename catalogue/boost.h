@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/effects.h"
 #include "catalogue/property.h"
 
 #include <QStringList>
@@ -22,6 +23,20 @@ class Boost : public QObject
 
 public:
     using QObject::QObject;
+
+    /// The enhancement's strengths (and, for some pieces, effects of their own), from its power file;
+    /// empty for a category, and until the file is read.
+    [[nodiscard]] const PowerEffects &effects() const
+    {
+        return m_effects;
+    }
+    void setEffects(PowerEffects effects)
+    {
+        m_effects = std::move(effects);
+    }
+
+private:
+    PowerEffects m_effects;
 };
 
 } // namespace zarno

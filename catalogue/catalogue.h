@@ -3,6 +3,7 @@
 #include "catalogue/archetype.h"
 #include "catalogue/boost.h"
 #include "catalogue/boostgroup.h"
+#include "catalogue/effects.h"
 #include "catalogue/objectlistmodel.h"
 #include "catalogue/powerset.h"
 #include "catalogue/setbonus.h"
@@ -42,6 +43,9 @@ public:
     RecordList<BoostGroup> boostGroups{this};
     /// The effects and values of every set's bonuses, by set name; read with the set list.
     QHash<QString, SetBonusSources> setBonusTable;
+    /// The effects of the set bonus powers that may count towards the totals, by lower-cased full
+    /// name ("set_bonus.set_bonus.improved_regeneration_4"); read with the sets.
+    QHash<QString, PowerEffects> setBonusEffects;
 };
 
 } // namespace zarno

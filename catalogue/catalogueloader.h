@@ -23,6 +23,7 @@ class DataSource;
 class Power;
 class Powerset;
 class Prefetch;
+struct FollowUp;
 template<typename T>
 class RecordList;
 
@@ -138,6 +139,19 @@ private:
     [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
     /// The power files a powerset index names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
+    /// The power files of the pieces a set file lists, then of its bonuses; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList setPowerFilesOf(const QJsonDocument &setFile);
+    /// The bonus powers of a set file that may count towards the totals: its steps' but PvP ones, and its pieces' globals.
+    [[nodiscard]] static QStringList bonusPowersOf(const QJsonObject &setFile);
+    /// Reads the effects of the bonus powers @p powers that the catalogue does not hold yet.
+    [[nodiscard]] QCoro::Task<> readSetBonusEffects(QStringList powers);
+    /// The power files of the generic types' inventions that the enhancement table names; pure.
+    [[nodiscard]] static QStringList inventionPowerFilesOf(const QJsonDocument &boostTable);
+    /// Reading ahead from a set file to its pieces' and bonuses' power files.
+    [[nodiscard]] static FollowUp setPowerFiles();
+    /// Gives each of @p boosts the effects of the power of the same index in @p powers (none for an
+    /// empty name); a failed read goes to the console.
+    [[nodiscard]] QCoro::Task<> readBoostEffects(QList<Boost *> boosts, QStringList powers);
     /// The set files the set group file lists; pure, the worker thread runs it.
     [[nodiscard]] static QStringList setFilesOf(const QJsonDocument &setGroups);
     /// The archetype files the archetype list names; pure, the worker thread runs it.

@@ -80,7 +80,8 @@ Prefetch CatalogueLoader::announceCategories(const QStringList &categoryIndexes,
     return m_source.prefetch(categoryIndexes, {}, powersetIndexes);
 }
 
-const QStringList CatalogueLoader::archetypeFileMembers{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s};
+const QStringList CatalogueLoader::archetypeFileMembers
+    = QStringList{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s} + archetypeTableMembers();
 
 QCoro::Task<> CatalogueLoader::fetchArchetypes()
 {
@@ -111,6 +112,7 @@ QCoro::Task<> CatalogueLoader::fetchArchetypes()
             archetype->setDescription(file.value(u"display_help").toString());
             archetype->setBrief(file.value(u"display_short_help").toString());
             archetype->setIcon(u"img:/icon/archetypes/"_s + file.value(u"icon").toString());
+            archetype->setTables(archetypeTablesOf(file));
         } catch (const DataSourceError &error) {
             qCWarning(catalogueLog).noquote() << error.what();
         }

@@ -46,6 +46,8 @@ QStringList toStringList(const QJsonArray &array)
 struct SetPiece {
     QString label;
     QString value;
+    /// The full name of the piece's own power, whose effects are its strengths.
+    QString power;
     QStringList aspects;
     QString catalyzesTo;
 };
@@ -80,6 +82,7 @@ public:
             SetPiece piece;
             const QString internalName = firstText(boostLists.at(i), u"boost_lists"_s, i);
             piece.value = internalName.mid(internalName.lastIndexOf(u'.') + 1);
+            piece.power = internalName;
             piece.label = firstText(displayNames.at(i), u"computed.boosts"_s, i);
             const QString infoKey = piece.value.toLower();
             const QJsonObject info = member(infos, infoKey, QJsonValue::Object).toObject();
@@ -123,6 +126,11 @@ private:
 
 } // namespace
 
+FollowUp CatalogueLoader::setPowerFiles()
+{
+    return FollowUp{&CatalogueLoader::setPowerFilesOf, {}, DocumentForm::PowerFile, nullptr};
+}
+
 const QStringList CatalogueLoader::setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"bonuses"_s, u"computed"_s};
 
 QCoro::Task<> CatalogueLoader::fetchBoosts()
@@ -134,6 +142,8 @@ QCoro::Task<> CatalogueLoader::fetchBoosts()
         throw DataSourceError(path, u"lacks generics or categories"_s);
 
     QList<Boost *> generics;
+    // The invention of each generic type: its power file holds the schedule and what it boosts.
+    QStringList inventionPowers;
     for (const QJsonValue entry : root.value(u"generics").toArray()) {
         const QJsonObject generic = entry.toObject();
         auto *boost = new Boost(&m_catalogue);
@@ -146,7 +156,10 @@ QCoro::Task<> CatalogueLoader::fetchBoosts()
             icon.replace(io, 3, u"TO_Training_"_s);
         boost->setIcon(u"img:/icon/boosts/generic/"_s + icon);
         generics.append(boost);
+        inventionPowers.append(generic.value(u"power").toString());
     }
+    const QCoro::Task<> effects = readBoostEffects(generics, inventionPowers);
+    co_await effects;
     m_catalogue.genericBoosts.assign(generics);
 
     QList<BoostGroup *> groups;
@@ -226,9 +239,85 @@ QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
     QStringList setFiles;
     for (const auto &[set, group] : std::as_const(toRead))
         setFiles.append(paths::boostSetFile(set->value()));
-    const Prefetch ahead = m_source.prefetch(setFiles, setFileMembers);
+    const Prefetch ahead = m_source.prefetch(setFiles, setFileMembers, setPowerFiles());
     for (const auto &[set, group] : std::as_const(toRead))
         co_await fetchBoostset(set, group);
+}
+
+QStringList CatalogueLoader::setPowerFilesOf(const QJsonDocument &setFile)
+{
+    QStringList files;
+    const QJsonObject file = setFile.object();
+    for (const QJsonValue names : file.value(u"boost_lists").toArray())
+        files.append(paths::powerFile(names.toArray().at(0).toString()));
+    for (const QString &power : bonusPowersOf(file))
+        files.append(paths::powerFile(power));
+    return files;
+}
+
+QStringList CatalogueLoader::bonusPowersOf(const QJsonObject &setFile)
+{
+    QStringList powers;
+    for (const QJsonValue bonus : setFile.value(u"bonuses").toArray()) {
+        // PvP bonuses never count towards the totals.
+        if (bonus[u"is_pvp_bonus"].toBool())
+            continue;
+        for (const QJsonValue power : bonus[u"auto_powers"].toArray())
+            powers.append(power.toString());
+    }
+    const QJsonObject globals = setFile.value(u"computed").toObject().value(u"globals").toObject();
+    for (const QJsonValue global : globals)
+        powers.append(global.toArray().at(0).toArray().at(0).toString());
+    return powers;
+}
+
+QCoro::Task<> CatalogueLoader::readSetBonusEffects(QStringList powers)
+{
+    for (const QString &power : std::as_const(powers)) {
+        const QString key = power.toLower();
+        if (m_catalogue.setBonusEffects.contains(key))
+            continue;
+        try {
+            const QCoro::Task<PowerFileValues> read = m_source.getPowerFile(paths::powerFile(power));
+            PowerFileValues file = co_await read;
+            m_catalogue.setBonusEffects.insert(key, std::move(file.effects));
+        } catch (const DataSourceError &error) {
+            qCWarning(catalogueLog).noquote() << error.what();
+        }
+    }
+}
+
+QStringList CatalogueLoader::inventionPowerFilesOf(const QJsonDocument &boostTable)
+{
+    QStringList files;
+    for (const QJsonValue generic : boostTable.object().value(u"generics").toArray()) {
+        const QString power = generic.toObject().value(u"power").toString();
+        if (!power.isEmpty())
+            files.append(paths::powerFile(power));
+    }
+    return files;
+}
+
+QCoro::Task<> CatalogueLoader::readBoostEffects(QList<Boost *> boosts, QStringList powers)
+{
+    QStringList files;
+    for (const QString &power : std::as_const(powers)) {
+        if (!power.isEmpty())
+            files.append(paths::powerFile(power));
+    }
+    const Prefetch ahead = m_source.prefetchPowerFiles(files);
+    for (qsizetype i = 0; i < boosts.size(); ++i) {
+        if (powers.at(i).isEmpty())
+            continue;
+        // A piece without its power file still slots; it only adds nothing to the figures.
+        try {
+            const QCoro::Task<PowerFileValues> read = m_source.getPowerFile(paths::powerFile(powers.at(i)));
+            PowerFileValues file = co_await read;
+            boosts.at(i)->setEffects(std::move(file.effects));
+        } catch (const DataSourceError &error) {
+            qCWarning(catalogueLog).noquote() << error.what();
+        }
+    }
 }
 
 QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
@@ -247,6 +336,8 @@ QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
         set->setIcon(icon);
         set->setBonuses(content.bonuses);
         set->setBonusRules(content.bonusRules.steps, content.bonusRules.globals);
+        QList<Boost *> pieces;
+        QStringList piecePowers;
         for (const SetPiece &piece : content.pieces) {
             auto *boost = new Boost(set);
             boost->setLabel(piece.label);
@@ -255,8 +346,15 @@ QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
             boost->setIcon(icon);
             boost->setAspects(piece.aspects);
             boost->setCatalyzesTo(piece.catalyzesTo);
-            set->boosts()->append(boost);
+            pieces.append(boost);
+            piecePowers.append(piece.power);
         }
+        const QCoro::Task<> effects = readBoostEffects(pieces, piecePowers);
+        co_await effects;
+        const QCoro::Task<> bonusEffects = readSetBonusEffects(bonusPowersOf(file.object()));
+        co_await bonusEffects;
+        for (Boost *piece : std::as_const(pieces))
+            set->boosts()->append(piece);
         set->setLoaded(true);
     } catch (const DataSourceError &error) {
         qCWarning(catalogueLog).noquote() << error.what();

@@ -77,12 +77,13 @@ QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
     const QString path = paths::powerFile(power->value());
     // Its other hundred-odd members are never turned into values.
     const QCoro::Task<PowerFileValues> read = m_source.getPowerFile(path);
-    const PowerFileValues file = co_await read;
+    PowerFileValues file = co_await read;
     power->setIcon((u"img:/icon/powers/"_s + file.icon).toLower());
     power->setDescription(file.description);
     power->setRequires(file.requirements);
     power->setBoostsAllowed(file.boostsAllowed);
     power->setAllowedBoostsetCats(file.allowedBoostsetCats);
+    power->setEffects(std::move(file.effects));
 
     // Resolved into a list of our own and handed over at the end, so that two reads of one power
     // that overlap cannot interleave their appends.

@@ -45,9 +45,11 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
     const FollowUp archetypeFiles{&CatalogueLoader::archetypeFilesOf, archetypeFileMembers, DocumentForm::Json, categoryIndexes};
 
     std::vector<Prefetch> reads;
-    reads.push_back(m_source.prefetch({paths::boostTable.toString()}));
+    const auto pieceFiles = std::make_shared<const FollowUp>(setPowerFiles());
     reads.push_back(
-        m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, setFileMembers, DocumentForm::Json, nullptr}));
+        m_source.prefetch({paths::boostTable.toString()}, {}, FollowUp{&CatalogueLoader::inventionPowerFilesOf, {}, DocumentForm::PowerFile, nullptr}));
+    reads.push_back(
+        m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, setFileMembers, DocumentForm::Json, pieceFiles}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));
     reads.push_back(m_source.prefetch({paths::archetypeList.toString()}, {}, archetypeFiles));
     return reads;

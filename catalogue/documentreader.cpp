@@ -2,12 +2,14 @@
 
 #include "catalogue/bundle.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
@@ -89,6 +91,111 @@ QStringList textsOf(simdjson::dom::object object, std::string_view key)
     return texts;
 }
 
+double numberOf(simdjson::dom::object object, std::string_view key, double fallback = 0.0)
+{
+    double number = fallback;
+    simdjson::dom::element value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS)
+        return fallback;
+    if (value.get_double().get(number) == simdjson::SUCCESS)
+        return number;
+    int64_t whole = 0;
+    return value.get_int64().get(whole) == simdjson::SUCCESS ? double(whole) : fallback;
+}
+
+bool booleanOf(simdjson::dom::object object, std::string_view key)
+{
+    bool flag = false;
+    return object.at_key(key).get_bool().get(flag) == simdjson::SUCCESS && flag;
+}
+
+PowerActivation activationOf(const QString &type)
+{
+    static const QHash<QString, PowerActivation> activations{
+        {u"Click"_s, PowerActivation::Click},
+        {u"Toggle"_s, PowerActivation::Toggle},
+        {u"Auto"_s, PowerActivation::Auto},
+        {u"Global Enhancement"_s, PowerActivation::GlobalEnhancement},
+        {u"Enhancement"_s, PowerActivation::Enhancement},
+    };
+    return activations.value(type, PowerActivation::Other);
+}
+
+// Template flags are written with their number: "IgnoreStrength (4)".
+bool hasFlag(const QStringList &flags, QStringView name)
+{
+    return std::ranges::any_of(flags, [name](const QString &flag) {
+        return flag.startsWith(name) && (flag.size() == name.size() || flag.at(name.size()) == u' ');
+    });
+}
+
+EffectTemplate templateOf(simdjson::dom::object object)
+{
+    EffectTemplate effect;
+    effect.attribs = textsOf(object, "attribs");
+    effect.aspect = textOf(object, "aspect");
+    effect.target = textOf(object, "target");
+    effect.table = textOf(object, "table").toLower();
+    effect.scale = numberOf(object, "scale");
+    effect.magnitude = numberOf(object, "magnitude", 1.0);
+    effect.type = textOf(object, "type");
+    const QStringList flags = textsOf(object, "flags");
+    effect.ignoresStrength = hasFlag(flags, u"IgnoreStrength");
+    effect.boosts = hasFlag(flags, u"Boost");
+    effect.ignoresDiminishing = hasFlag(flags, u"BoostIgnoreDiminishing");
+    simdjson::dom::object params;
+    if (object.at_key("params").get_object().get(params) == simdjson::SUCCESS)
+        effect.grantedPowers = textsOf(params, "power_names");
+    return effect;
+}
+
+QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
+{
+    QList<EffectGroup> groups;
+    simdjson::dom::array array;
+    if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
+        return groups;
+    for (const simdjson::dom::element item : array) {
+        simdjson::dom::object member;
+        if (item.get_object().get(member) != simdjson::SUCCESS)
+            continue;
+        EffectGroup group;
+        const QStringList flags = textsOf(member, "flags");
+        group.pvpOnly = flags.contains(u"PVPOnly"_s);
+        group.pveOnly = flags.contains(u"PVEOnly"_s);
+        group.requiresExpression = textOf(member, "requires_expression");
+        group.chance = numberOf(member, "chance", 1.0);
+        group.tags = textsOf(member, "tags");
+        simdjson::dom::array templates;
+        if (member.at_key("templates").get_array().get(templates) == simdjson::SUCCESS) {
+            for (const simdjson::dom::element entry : templates) {
+                simdjson::dom::object templateObject;
+                if (entry.get_object().get(templateObject) == simdjson::SUCCESS)
+                    group.templates.append(templateOf(templateObject));
+            }
+        }
+        group.children = groupsOf(member, "child_effects");
+        groups.append(std::move(group));
+    }
+    return groups;
+}
+
+PowerEffects effectsOf(simdjson::dom::object file)
+{
+    PowerEffects effects;
+    effects.activation = activationOf(textOf(file, "type"));
+    effects.rechargeTime = numberOf(file, "recharge_time");
+    effects.enduranceCost = numberOf(file, "endurance_cost");
+    effects.activationTime = numberOf(file, "activation_time");
+    effects.activatePeriod = numberOf(file, "activate_period");
+    effects.ignoresStrength = booleanOf(file, "ignore_strength");
+    const QStringList affected = textsOf(file, "targets_affected");
+    effects.affectsSelf = affected.contains(u"Self"_s) || affected.contains(u"Caster"_s);
+    effects.enhancementType = textsOf(file, "boosts_allowed").value(0);
+    effects.groups = groupsOf(file, "effects");
+    return effects;
+}
+
 PowerFileValues powerFileValues(simdjson::dom::object file)
 {
     PowerFileValues values;
@@ -99,6 +206,7 @@ PowerFileValues powerFileValues(simdjson::dom::object file)
     values.requirements = textOf(file, "requires");
     values.boostsAllowed = textsOf(file, "boosts_allowed");
     values.allowedBoostsetCats = textsOf(file, "allowed_boostset_cats");
+    values.effects = effectsOf(file);
     return values;
 }
 
@@ -123,7 +231,8 @@ DocumentRead documentOf(const Json &json)
 
 const QStringList &powerFileMembers()
 {
-    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
+    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s, u"type"_s,
+        u"recharge_time"_s, u"endurance_cost"_s, u"activation_time"_s, u"activate_period"_s, u"ignore_strength"_s, u"targets_affected"_s, u"effects"_s};
     return members;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/effects.h"
+
 #include <QJsonDocument>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,8 @@ struct PowerFileValues {
     QString requirements;
     QStringList boostsAllowed;
     QStringList allowedBoostsetCats;
+    /// What the power does: its kind, costs and effect groups.
+    PowerEffects effects;
 };
 
 /// The members of a power file that PowerFileValues holds.

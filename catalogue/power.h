@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/boost.h"
+#include "catalogue/effects.h"
 #include "catalogue/objectlistmodel.h"
 #include "catalogue/powersettype.h"
 #include "catalogue/property.h"
@@ -49,6 +50,16 @@ public:
         Q_EMIT requiresChanged();
     }
 
+    /// What the power does and costs; read with its power file, empty before.
+    [[nodiscard]] const PowerEffects &effects() const
+    {
+        return m_effects;
+    }
+    void setEffects(PowerEffects effects)
+    {
+        m_effects = std::move(effects);
+    }
+
     [[nodiscard]] RecordList<Boost> *boosts()
     {
         return &m_boosts;
@@ -63,6 +74,7 @@ Q_SIGNALS:
 
 private:
     QString m_requires;
+    PowerEffects m_effects;
     RecordList<Boost> m_boosts{this};
 };
 

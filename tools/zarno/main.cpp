@@ -7,6 +7,7 @@
 #include "showcommand.h"
 #include "statscommand.h"
 #include "toolbundle.h"
+#include "totalscommand.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -25,6 +26,7 @@ constexpr Command commands[] = {
     {u"cat", u"PATH", u"write the bundle's answer for PATH (\"/\", \"/json/homecoming/index.json\") to stdout", runCat},
     {u"check", u"FILE", u"import the MBD build FILE, print each notification and a summary; exit 0 clean, 1 reported, 2 no build", runCheck},
     {u"show", u"FILE", u"import the MBD build FILE and print it, one line per position", runShow},
+    {u"totals", u"[--json] FILE", u"import the MBD build FILE and print its totals and each power's figures (--json: one JSON object)", runTotals},
     {u"convert", u"IN OUT", u"import the MBD build IN and write the planner's own export of it to OUT", runConvert},
     {u"stats", u"[--mode 1|-1]", u"run the start-up load on the carried data (mode 1 reads everything) and print what it loaded", runStats},
 };

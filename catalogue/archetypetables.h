@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace zarno {
+
+/// A figure of the archetype file that may change with the character's level.
+class LevelFigure
+{
+public:
+    LevelFigure() = default;
+    /// One value per level from 1 on; a single value holds at every level.
+    explicit LevelFigure(QList<double> values)
+        : m_values(std::move(values))
+    {
+    }
+
+    /// At character level @p level (1-based); the last value beyond the list's end, 0 for none.
+    [[nodiscard]] double at(int level) const
+    {
+        if (m_values.isEmpty())
+            return 0.0;
+        return m_values.at(qBound(0, level - 1, int(m_values.size()) - 1));
+    }
+
+    friend bool operator==(const LevelFigure &, const LevelFigure &) = default;
+
+private:
+    QList<double> m_values;
+};
+
+/**
+ * @brief The figures of an archetype that turn a power's effects into numbers: its named tables, its
+ * base values and its caps, read once from the archetype file.
+ */
+struct ArchetypeTables {
+    /// By lower-cased table name ("melee_buff_def"): one value per level.
+    QHash<QString, LevelFigure> namedTables;
+
+    LevelFigure baseHitPoints;
+    LevelFigure hitPointsCap;
+    LevelFigure baseEndurance;
+    LevelFigure enduranceCap;
+    /// The share of max hit points regenerated per minute at the base rate (0.25).
+    LevelFigure baseRegeneration;
+    LevelFigure regenerationCap;
+    /// The share of max endurance recovered per minute at the base rate (1.0).
+    LevelFigure baseRecovery;
+    LevelFigure recoveryCap;
+    LevelFigure baseToHit;
+    LevelFigure toHitCap;
+    LevelFigure defenseCap;
+    LevelFigure resistanceCap;
+    /// Strength caps: the most a figure can be multiplied by, base included (5.0 is +400%).
+    LevelFigure damageStrengthCap;
+    LevelFigure rechargeStrengthCap;
+    LevelFigure accuracyStrengthCap;
+
+    /// `scale x table[level] x magnitude` needs the table's value: 0 for a table the archetype lacks.
+    [[nodiscard]] double tableValue(const QString &lowerCaseName, int level) const
+    {
+        return namedTables.value(lowerCaseName).at(level);
+    }
+
+    friend bool operator==(const ArchetypeTables &, const ArchetypeTables &) = default;
+};
+
+/// The members of an archetype file that archetypeTablesOf() reads.
+[[nodiscard]] const QStringList &archetypeTableMembers();
+
+/// Reads the named tables, base values and caps from the members of an archetype file.
+[[nodiscard]] ArchetypeTables archetypeTablesOf(const QJsonObject &archetypeFile);
+
+} // namespace zarno

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zarno {
+
+/// How a power runs, as its power file's `type` says.
+enum class PowerActivation {
+    Click,
+    Toggle,
+    Auto,
+    /// An incarnate Alpha's hidden powers: strengths added to every power's enhancement.
+    GlobalEnhancement,
+    /// An enhancement's own power file.
+    Enhancement,
+    Other,
+};
+
+/** @brief One attribute change of an effect group, as the power file's template gives it. */
+struct EffectTemplate {
+    /// e.g. "Smashing_Dmg", "Melee", "Base_Defense", "RechargeTime"
+    QStringList attribs;
+    /// "Current", "Strength", "Resistance", "Maximum", "Absolute"
+    QString aspect;
+    /// "Self", "AnyAffected", "SelfAndPets", ...
+    QString target;
+    /// The archetype's named table, lower-cased: "melee_buff_def".
+    QString table;
+    double scale = 0.0;
+    double magnitude = 1.0;
+    /// "Magnitude", "Duration", "Expression", "Constant"
+    QString type;
+    /// Never enhanced.
+    bool ignoresStrength = false;
+    /// An enhancement's strength (rather than a buff on the character).
+    bool boosts = false;
+    /// Added after Enhancement Diversification (the Alpha slot).
+    bool ignoresDiminishing = false;
+    /// The powers a Grant_Power template gives.
+    QStringList grantedPowers;
+
+    friend bool operator==(const EffectTemplate &, const EffectTemplate &) = default;
+};
+
+/** @brief A group of templates that apply together, under the group's conditions. */
+struct EffectGroup {
+    bool pvpOnly = false;
+    bool pveOnly = false;
+    /// Applies only when the expression holds; the totals never guess it.
+    QString requiresExpression;
+    double chance = 1.0;
+    /// The effect group's tags ("Defense", "rechargetime"): which aspect of a multi-aspect piece it is.
+    QStringList tags;
+    QList<EffectTemplate> templates;
+    QList<EffectGroup> children;
+
+    /// Counted without a condition: no requirement and certain to happen.
+    [[nodiscard]] bool unconditional() const
+    {
+        return requiresExpression.isEmpty() && chance >= 1.0;
+    }
+
+    friend bool operator==(const EffectGroup &, const EffectGroup &) = default;
+};
+
+/** @brief What a power does and costs, read once from its power file. */
+struct PowerEffects {
+    PowerActivation activation = PowerActivation::Other;
+    /// Seconds.
+    double rechargeTime = 0.0;
+    double enduranceCost = 0.0;
+    double activationTime = 0.0;
+    /// A toggle's cost recurs every activatePeriod seconds.
+    double activatePeriod = 0.0;
+    /// The power's templates are never enhanced.
+    bool ignoresStrength = false;
+    /// Its templates that target "AnyAffected" reach the caster too (a self buff, not a foe's debuff).
+    bool affectsSelf = false;
+    /// An enhancement's type, the first of its power file's `boosts_allowed` ("Enhance Damage Resistance").
+    QString enhancementType;
+    QList<EffectGroup> groups;
+
+    friend bool operator==(const PowerEffects &, const PowerEffects &) = default;
+};
+
+} // namespace zarno

@@ -1,0 +1,164 @@
+// The totals of small builds on the carried data against the figures the game publishes at level 50.
+
+#include "character/build.h"
+#include "tests/loadtesting.h"
+#include "totals/enhancement.h"
+#include "totals/totalscalculator.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zarno;
+using namespace zarno::testing;
+
+namespace {
+
+/// The carried catalogue's enhancements, archetypes, pools and inherent powers, loaded once.
+LoadingCatalogue &carried()
+{
+    static LoadingCatalogue *loading = [] {
+        auto *catalogue = new LoadingCatalogue(carriedPack());
+        CatalogueLoader &loader = catalogue->loader;
+        EXPECT_FALSE(runToEnd(loader.fetchBoosts()).failed);
+        EXPECT_FALSE(runToEnd(loader.fetchArchetypes()).failed);
+        EXPECT_FALSE(runToEnd(loader.fetchPools()).failed);
+        EXPECT_FALSE(runToEnd(loader.fetchInherents()).failed);
+        return catalogue;
+    }();
+    return *loading;
+}
+
+Archetype *archetype(const QString &value)
+{
+    for (Archetype *archetype : carried().catalogue.archetypes) {
+        if (archetype->value() == value)
+            return archetype;
+    }
+    return nullptr;
+}
+
+Power *power(const RecordList<Powerset> &powersets, const QString &fullName)
+{
+    for (const Powerset *powerset : powersets) {
+        for (Power *power : *powerset->powers()) {
+            if (power->value().compare(fullName, Qt::CaseInsensitive) == 0)
+                return power;
+        }
+    }
+    return nullptr;
+}
+
+Boost *generic(const QString &label)
+{
+    return labelled(carried().catalogue.genericBoosts, label);
+}
+
+/// A build of the given powers, each with the given enhancements in its slots.
+struct SmallBuild {
+    Build build;
+
+    BuildSlotEntry *place(Power *power, const QList<Boost *> &enhancements = {})
+    {
+        auto *position = new BuildSlotEntry(&build);
+        position->setLevel(1);
+        position->setPower(power);
+        for (Boost *boost : enhancements) {
+            auto *slot = new EnhancementSlot(-1, &build);
+            slot->setBoost(boost);
+            position->enhancementSlots()->append(slot);
+        }
+        build.buildSlots.append(position);
+        return position;
+    }
+};
+
+const PowerFigures *figuresOf(const BuildTotals &totals, const QString &power)
+{
+    for (const PowerFigures &figures : totals.powers) {
+        if (figures.power == power)
+            return &figures;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(PublishedFigures, BaseHitPointsAndTheirCap)
+{
+    struct Case {
+        const char *archetype;
+        double hitPoints;
+        double cap;
+    };
+    for (const Case test : {Case{"scrapper", 1338.62, 2409.52}, Case{"tanker", 1874.07, 3533.96}, Case{"blaster", 1204.76, 1847.30}}) {
+        const BuildTotals totals = computeBuildTotals(Build(), archetype(QString::fromLatin1(test.archetype)), carried().catalogue);
+        EXPECT_NEAR(totals.maxHitPoints, test.hitPoints, 0.01) << test.archetype;
+        EXPECT_NEAR(totals.maxHitPointsCap, test.cap, 0.01) << test.archetype;
+    }
+}
+
+TEST(PublishedFigures, BaseRatesOfAnEmptyBuild)
+{
+    const BuildTotals totals = computeBuildTotals(Build(), archetype(u"scrapper"_s), carried().catalogue);
+    EXPECT_NEAR(totals.maxEndurance, 100.0, 1e-9);
+    EXPECT_NEAR(totals.recoveryPerSecond, 1.67, 0.005) << "5 % of max endurance every 3 s";
+    EXPECT_NEAR(totals.regenerationPerSecond, 1338.62 / 240.0, 0.005) << "5 % of max HP every 12 s";
+    EXPECT_NEAR(totals.resistance[int(DamageType::Fire)], 0.0, 1e-9);
+    EXPECT_NEAR(totals.caps.value(u"resistance.fire"_s), 0.75, 1e-9) << "a Scrapper's resistance cap";
+    EXPECT_NEAR(computeBuildTotals(Build(), archetype(u"tanker"_s), carried().catalogue).caps.value(u"resistance.fire"_s), 0.9, 1e-9);
+}
+
+TEST(PublishedFigures, Hasten)
+{
+    Power *hasten = power(carried().catalogue.pools, u"Pool.Speed.Hasten"_s);
+    ASSERT_TRUE(hasten);
+    Boost *recharge = generic(u"Recharge Reduction"_s);
+    ASSERT_TRUE(recharge);
+    Archetype *scrapper = archetype(u"scrapper"_s);
+
+    SmallBuild unenhanced;
+    unenhanced.place(hasten);
+    BuildTotals totals = computeBuildTotals(unenhanced.build, scrapper, carried().catalogue);
+    ASSERT_TRUE(figuresOf(totals, u"Pool.Speed.Hasten"_s));
+    EXPECT_FALSE(figuresOf(totals, u"Pool.Speed.Hasten"_s)->included) << "a click is left out until the player includes it";
+    EXPECT_NEAR(figuresOf(totals, u"Pool.Speed.Hasten"_s)->recharge, 450.0, 1e-9);
+    EXPECT_NEAR(totals.recharge, 0.0, 1e-9);
+
+    SmallBuild slotted;
+    slotted.place(hasten, {recharge, recharge, recharge});
+    totals = computeBuildTotals(slotted.build, scrapper, carried().catalogue);
+    EXPECT_NEAR(figuresOf(totals, u"Pool.Speed.Hasten"_s)->recharge, 226.05, 0.02) << "three level-50 recharge inventions";
+}
+
+TEST(PublishedFigures, InventionStrengthAtLevelFifty)
+{
+    Boost *recharge = generic(u"Recharge Reduction"_s);
+    ASSERT_TRUE(recharge);
+    EnhancementStrengths strengths;
+    strengths.add({recharge, 50, 0, OriginGrade::None}, archetype(u"scrapper"_s)->tables());
+    EXPECT_NEAR(strengths.of(u"RechargeTime"_s), 0.424, 0.0005) << "schedule A at level 50";
+
+    EnhancementStrengths boosted;
+    boosted.add({recharge, 50, 5, OriginGrade::None}, archetype(u"scrapper"_s)->tables());
+    EXPECT_NEAR(boosted.diversifiedPart.value(u"RechargeTime"_s), 0.424 * 1.25, 0.001) << "a +5 booster adds a quarter";
+
+    EnhancementStrengths singleOrigins;
+    for (int piece = 0; piece < 3; ++piece)
+        singleOrigins.add({recharge, 50, 0, OriginGrade::SingleO}, archetype(u"scrapper"_s)->tables());
+    EXPECT_NEAR(singleOrigins.of(u"RechargeTime"_s), 0.95, 0.001);
+}
+
+TEST(PublishedFigures, FitnessInherents)
+{
+    Power *stamina = power(carried().catalogue.inherents, u"Inherent.Fitness.Stamina"_s);
+    Power *health = power(carried().catalogue.inherents, u"Inherent.Fitness.Health"_s);
+    ASSERT_TRUE(stamina && health);
+    SmallBuild build;
+    build.place(stamina);
+    build.place(health);
+    const BuildTotals totals = computeBuildTotals(build.build, archetype(u"scrapper"_s), carried().catalogue);
+    EXPECT_NEAR(totals.recovery, 0.25, 1e-9);
+    EXPECT_NEAR(totals.regeneration, 0.40, 1e-9);
+    EXPECT_NEAR(totals.recoveryPerSecond, 1.25 * 100.0 / 60.0, 1e-6);
+    EXPECT_NEAR(totals.regenerationPerSecond, 0.25 * 1.4 * 1338.6208 / 60.0, 1e-3);
+}

@@ -1,0 +1,19 @@
+#include "totals/buildtotals.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zarno {
+
+QString defenseTypeKey(int type)
+{
+    static const QString keys[]
+        = {u"smashing"_s, u"lethal"_s, u"fire"_s, u"cold"_s, u"energy"_s, u"negative"_s, u"psionic"_s, u"toxic"_s, u"melee"_s, u"ranged"_s, u"aoe"_s};
+    return keys[type];
+}
+
+QString damageTypeKey(int type)
+{
+    return defenseTypeKey(type);
+}
+
+} // namespace zarno

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <array>
+
+namespace zarno {
+
+/// The defense types in the order players read them.
+enum class DefenseType { Smashing, Lethal, Fire, Cold, Energy, Negative, Psionic, Toxic, Melee, Ranged, AoE, Count };
+/// The damage types that resistance and damage come in.
+enum class DamageType { Smashing, Lethal, Fire, Cold, Energy, Negative, Psionic, Toxic, Count };
+
+inline constexpr int defenseTypeCount = int(DefenseType::Count);
+inline constexpr int damageTypeCount = int(DamageType::Count);
+
+/// "smashing", ... "aoe": the keys of the JSON form.
+[[nodiscard]] QString defenseTypeKey(int type);
+/// "smashing", ... "toxic"
+[[nodiscard]] QString damageTypeKey(int type);
+
+/** @brief What one power of the build does, base and enhanced. */
+struct PowerFigures {
+    /// The full name, "Pool.Speed.Hasten".
+    QString power;
+    QString name;
+    /// Counted in the totals: autos always, toggles and clicks as the build says.
+    bool included = false;
+    /// Seconds.
+    double baseRecharge = 0.0;
+    double recharge = 0.0;
+    double baseEnduranceCost = 0.0;
+    double enduranceCost = 0.0;
+    /// Per activation, by damage type.
+    std::array<double, damageTypeCount> baseDamage{};
+    std::array<double, damageTypeCount> damage{};
+    std::array<double, defenseTypeCount> baseDefense{};
+    std::array<double, defenseTypeCount> defense{};
+    std::array<double, damageTypeCount> baseResistance{};
+    std::array<double, damageTypeCount> resistance{};
+    /// Effects counted nowhere because they depend on a condition or a chance, as "power: attribs".
+    QStringList conditional;
+};
+
+/**
+ * @brief The totals a build reaches: fractions, not percents (0.1125 for 11.25 %), seconds for times.
+ *
+ * Each total is given capped; `uncapped` holds, by the key of the JSON form, the figure before its
+ * cap wherever the cap cut it.
+ */
+struct BuildTotals {
+    QString archetype;
+    int level = 50;
+    std::array<double, defenseTypeCount> defense{};
+    std::array<double, damageTypeCount> resistance{};
+    /// The bonus over the base: +0.7 recharge is 70 % faster.
+    double recharge = 0.0;
+    double damage = 0.0;
+    double accuracy = 0.0;
+    double toHit = 0.0;
+    double maxHitPoints = 0.0;
+    double maxHitPointsCap = 0.0;
+    /// The bonus over the base rate: +40 % is 0.4.
+    double regeneration = 0.0;
+    double regenerationPerSecond = 0.0;
+    double recovery = 0.0;
+    double recoveryPerSecond = 0.0;
+    double maxEndurance = 0.0;
+    /// Endurance per second of the included toggles.
+    double enduranceUse = 0.0;
+    /// recoveryPerSecond - enduranceUse
+    double netEndurance = 0.0;
+    QMap<QString, double> uncapped;
+    /// The caps the totals were held to, by the same keys (resistance and defense once each).
+    QMap<QString, double> caps;
+    QList<PowerFigures> powers;
+    /// Effects of counted powers that depend on a condition or a chance, as "source: attribs": not in the totals.
+    QStringList conditional;
+};
+
+} // namespace zarno

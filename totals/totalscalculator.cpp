@@ -1,0 +1,323 @@
+#include "totals/totalscalculator.h"
+
+#include "catalogue/archetype.h"
+#include "catalogue/catalogue.h"
+#include "character/build.h"
+#include "setbonuses/setbonussummary.h"
+#include "totals/enhancement.h"
+
+#include <algorithm>
+#include <span>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zarno {
+
+namespace {
+
+constexpr QStringView defenseAttribs[defenseTypeCount]
+    = {u"Smashing", u"Lethal", u"Fire", u"Cold", u"Energy", u"Negative_Energy", u"Psionic", u"Toxic", u"Melee", u"Ranged", u"Area"};
+constexpr QStringView damageAttribs[damageTypeCount]
+    = {u"Smashing_Dmg", u"Lethal_Dmg", u"Fire_Dmg", u"Cold_Dmg", u"Energy_Dmg", u"Negative_Energy_Dmg", u"Psionic_Dmg", u"Toxic_Dmg"};
+
+int indexOf(std::span<const QStringView> names, const QString &attrib)
+{
+    const auto found = std::ranges::find(names, QStringView(attrib));
+    return found == names.end() ? -1 : int(found - names.begin());
+}
+
+/// What the counted effects add up to, before caps.
+struct Sums {
+    std::array<double, defenseTypeCount> defense{};
+    std::array<double, damageTypeCount> resistance{};
+    std::array<double, damageTypeCount> damage{};
+    double recharge = 0.0;
+    double accuracy = 0.0;
+    double toHit = 0.0;
+    double hitPoints = 0.0;
+    double endurance = 0.0;
+    double regeneration = 0.0;
+    double recovery = 0.0;
+    double enduranceDiscount = 0.0;
+
+    void add(const QString &attrib, const QString &aspect, double value)
+    {
+        if (aspect == u"Current") {
+            if (attrib == u"Base_Defense") {
+                for (double &defenseOfType : defense)
+                    defenseOfType += value;
+            } else if (const int type = indexOf(defenseAttribs, attrib); type >= 0) {
+                defense[type] += value;
+            } else if (attrib == u"ToHit") {
+                toHit += value;
+            } else if (attrib == u"Regeneration") {
+                regeneration += value;
+            } else if (attrib == u"Recovery") {
+                recovery += value;
+            }
+        } else if (aspect == u"Resistance") {
+            if (const int type = indexOf(damageAttribs, attrib); type >= 0)
+                resistance[type] += value;
+        } else if (aspect == u"Strength") {
+            if (const int type = indexOf(damageAttribs, attrib); type >= 0)
+                damage[type] += value;
+            else if (attrib == u"RechargeTime")
+                recharge += value;
+            else if (attrib == u"Accuracy")
+                accuracy += value;
+            else if (attrib == u"EnduranceDiscount")
+                enduranceDiscount += value;
+        } else if (aspect == u"Maximum") {
+            if (attrib == u"HitPoints")
+                hitPoints += value;
+            else if (attrib == u"Endurance")
+                endurance += value;
+        }
+    }
+};
+
+bool reachesCaster(const EffectTemplate &effect, const PowerEffects &effects)
+{
+    if (effect.target == u"Self" || effect.target == u"SelfAndPets")
+        return true;
+    return effect.target.startsWith(u"AnyAffected") && effects.affectsSelf;
+}
+
+/** @brief What the computation reads everywhere. */
+struct Context {
+    const ArchetypeTables &tables;
+    int level;
+};
+
+double valueOf(const EffectTemplate &effect, const Context &context)
+{
+    return effect.scale * context.tables.tableValue(effect.table, context.level) * effect.magnitude;
+}
+
+/// Visits every template of @p groups that counts without a condition, outside PvP; lists the others.
+template<typename Visit>
+void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &source, QStringList &conditional, Visit visit)
+{
+    for (const EffectGroup &group : groups) {
+        if (group.pvpOnly)
+            continue;
+        if (!group.unconditional()) {
+            for (const EffectTemplate &effect : group.templates)
+                conditional.append(source + u": "_s + effect.attribs.join(u", "_s));
+            continue;
+        }
+        for (const EffectTemplate &effect : group.templates)
+            visit(effect);
+        forEachCountedTemplate(group.children, source, conditional, visit);
+    }
+}
+
+/// Adds to @p sums what @p effects give the caster, enhanced by @p strengths where the template allows it.
+void addToSums(
+    Sums &sums, const PowerEffects &effects, const EnhancementStrengths *strengths, const QString &source, const Context &context, QStringList &conditional)
+{
+    forEachCountedTemplate(effects.groups, source, conditional, [&](const EffectTemplate &effect) {
+        if (effect.type != u"Magnitude" || !reachesCaster(effect, effects))
+            return;
+        const double value = valueOf(effect, context);
+        const bool enhanced = strengths && !effect.ignoresStrength && !effects.ignoresStrength;
+        for (const QString &attrib : effect.attribs) {
+            const double strength = enhanced ? strengths->of(enhancementKey(attrib, effect.aspect == u"Resistance")) : 0.0;
+            sums.add(attrib, effect.aspect, value * (1.0 + strength));
+        }
+    });
+}
+
+SlottedEnhancement slottedEnhancementOf(const EnhancementSlot &slot)
+{
+    SlottedEnhancement enhancement;
+    enhancement.boost = slot.boost();
+    return enhancement;
+}
+
+bool isIncluded(const BuildSlotEntry &position)
+{
+    switch (position.power()->effects().activation) {
+    case PowerActivation::Auto:
+    case PowerActivation::GlobalEnhancement:
+        return true;
+    case PowerActivation::Toggle:
+        // The inherent toggles (Rest) are not the player's choice: they count only when switched in.
+        return position.powersetType() != PowersetType::INHERIT;
+    default:
+        return false;
+    }
+}
+
+/** @brief One placed power while the totals are computed. */
+struct PlacedPower {
+    const BuildSlotEntry *position = nullptr;
+    EnhancementStrengths strengths;
+    PowerFigures figures;
+};
+
+PlacedPower placedPowerOf(const BuildSlotEntry &position, const QList<const PowerEffects *> &globalEnhancements, const Context &context)
+{
+    PlacedPower placed;
+    placed.position = &position;
+    const Power &power = *position.power();
+    for (const EnhancementSlot *slot : *position.enhancementSlots()) {
+        if (!slot->boost()->label().isEmpty())
+            placed.strengths.add(slottedEnhancementOf(*slot), context.tables);
+    }
+    for (const PowerEffects *global : globalEnhancements)
+        placed.strengths.addGlobal(*global, context.tables, context.level);
+
+    PowerFigures &figures = placed.figures;
+    const PowerEffects &effects = power.effects();
+    figures.power = power.value();
+    figures.name = power.label();
+    figures.included = isIncluded(position);
+    figures.baseRecharge = effects.rechargeTime;
+    figures.baseEnduranceCost = effects.enduranceCost;
+
+    const bool enhanceable = !effects.ignoresStrength;
+    QStringList ignored;
+    forEachCountedTemplate(effects.groups, power.value(), ignored, [&](const EffectTemplate &effect) {
+        if (effect.type != u"Magnitude")
+            return;
+        const double value = valueOf(effect, context);
+        const bool enhanced = enhanceable && !effect.ignoresStrength;
+        const bool onCaster = reachesCaster(effect, effects);
+        for (const QString &attrib : effect.attribs) {
+            const double strength = enhanced ? placed.strengths.of(enhancementKey(attrib, effect.aspect == u"Resistance")) : 0.0;
+            if (effect.aspect == u"Absolute" && !onCaster) {
+                if (const int type = indexOf(damageAttribs, attrib); type >= 0) {
+                    figures.baseDamage[type] += value;
+                    figures.damage[type] += value * (1.0 + strength);
+                }
+            } else if (onCaster && effect.aspect == u"Current") {
+                const int type = indexOf(defenseAttribs, attrib);
+                for (int each = 0; each < defenseTypeCount; ++each) {
+                    if (each == type || attrib == u"Base_Defense") {
+                        figures.baseDefense[each] += value;
+                        figures.defense[each] += value * (1.0 + strength);
+                    }
+                }
+            } else if (onCaster && effect.aspect == u"Resistance") {
+                if (const int type = indexOf(damageAttribs, attrib); type >= 0) {
+                    figures.baseResistance[type] += value;
+                    figures.resistance[type] += value * (1.0 + strength);
+                }
+            }
+        }
+    });
+    figures.conditional = ignored;
+    return placed;
+}
+
+/// Caps @p value at @p cap, noting the uncapped figure under @p key where the cap cut it.
+double capped(BuildTotals &totals, const QString &key, double value, double cap)
+{
+    totals.caps.insert(key, cap);
+    if (value <= cap)
+        return value;
+    totals.uncapped.insert(key, value);
+    return cap;
+}
+
+/// The bonus powers of the set bonuses the build turns on and counts.
+QStringList countedBonusPowers(const Build &build)
+{
+    const SetBonusSummary summary = summarizeSetBonuses(build);
+    QStringList powers;
+    const auto addPowers = [&powers](const ActiveBonus &bonus) {
+        if (!bonus.suppressed)
+            powers += bonus.power.split(u" + "_s);
+    };
+    for (const SlottedSet &set : summary.sets) {
+        for (const ActiveBonus &bonus : set.bonuses)
+            addPowers(bonus);
+    }
+    for (const GlobalBonus &global : summary.globals)
+        addPowers(global.bonus);
+    return powers;
+}
+
+void applyCaps(BuildTotals &totals, const Sums &sums, const Context &context)
+{
+    const ArchetypeTables &tables = context.tables;
+    const int level = context.level;
+    for (int type = 0; type < defenseTypeCount; ++type) {
+        const QString key = u"defense."_s + defenseTypeKey(type);
+        totals.defense[type] = capped(totals, key, sums.defense[type], tables.defenseCap.at(level));
+    }
+    for (int type = 0; type < damageTypeCount; ++type) {
+        const QString key = u"resistance."_s + damageTypeKey(type);
+        totals.resistance[type] = capped(totals, key, sums.resistance[type], tables.resistanceCap.at(level));
+    }
+    totals.recharge = capped(totals, u"recharge"_s, sums.recharge, tables.rechargeStrengthCap.at(level) - 1.0);
+    // A damage bonus for every type is what players mean by +damage: the least of the eight.
+    totals.damage = capped(totals, u"damage"_s, *std::ranges::min_element(sums.damage), tables.damageStrengthCap.at(level) - 1.0);
+    totals.accuracy = capped(totals, u"accuracy"_s, sums.accuracy, tables.accuracyStrengthCap.at(level) - 1.0);
+    totals.toHit = capped(totals, u"toHit"_s, sums.toHit, tables.toHitCap.at(level));
+    totals.maxHitPointsCap = tables.hitPointsCap.at(level);
+    totals.maxHitPoints = capped(totals, u"maxHitPoints"_s, tables.baseHitPoints.at(level) + sums.hitPoints, totals.maxHitPointsCap);
+    totals.maxEndurance = capped(totals, u"maxEndurance"_s, tables.baseEndurance.at(level) + sums.endurance, tables.enduranceCap.at(level));
+
+    const double baseRegeneration = tables.baseRegeneration.at(level);
+    const double baseRecovery = tables.baseRecovery.at(level);
+    totals.regeneration = baseRegeneration > 0.0
+        ? capped(totals, u"regeneration"_s, sums.regeneration, tables.regenerationCap.at(level) / baseRegeneration - 1.0)
+        : sums.regeneration;
+    totals.recovery = baseRecovery > 0.0 ? capped(totals, u"recovery"_s, sums.recovery, tables.recoveryCap.at(level) / baseRecovery - 1.0) : sums.recovery;
+    // The base rates are the shares of the maximum regained per minute.
+    totals.regenerationPerSecond = baseRegeneration * (1.0 + totals.regeneration) * totals.maxHitPoints / 60.0;
+    totals.recoveryPerSecond = baseRecovery * (1.0 + totals.recovery) * totals.maxEndurance / 60.0;
+}
+
+} // namespace
+
+BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, const Catalogue &catalogue, int level)
+{
+    BuildTotals totals;
+    totals.level = level;
+    if (!archetype)
+        return totals;
+    totals.archetype = archetype->label();
+    const Context context{archetype->tables(), level};
+
+    const QList<const PowerEffects *> globalEnhancements;
+    Sums sums;
+    QStringList conditional;
+    QList<PlacedPower> placed;
+    for (const RecordList<BuildSlotEntry> *positions : {&build.buildSlots, &build.inherentSlots}) {
+        for (const BuildSlotEntry *position : *positions) {
+            if (position->power()->label().isEmpty())
+                continue;
+            placed.append(placedPowerOf(*position, globalEnhancements, context));
+            if (placed.last().figures.included)
+                addToSums(sums, position->power()->effects(), &placed.last().strengths, position->power()->value(), context, conditional);
+        }
+    }
+    for (const QString &bonus : countedBonusPowers(build)) {
+        const auto found = catalogue.setBonusEffects.constFind(bonus.toLower());
+        if (found != catalogue.setBonusEffects.cend())
+            addToSums(sums, *found, nullptr, bonus, context, conditional);
+    }
+
+    applyCaps(totals, sums, context);
+
+    // Recharge and endurance cost take the global bonuses with the power's own enhancement.
+    const double rechargeCap = context.tables.rechargeStrengthCap.at(level);
+    for (PlacedPower &power : placed) {
+        PowerFigures &figures = power.figures;
+        const double rechargeStrength = std::min(1.0 + power.strengths.of(u"RechargeTime"_s) + totals.recharge, rechargeCap);
+        figures.recharge = figures.baseRecharge / rechargeStrength;
+        figures.enduranceCost = figures.baseEnduranceCost / (1.0 + power.strengths.of(u"EnduranceDiscount"_s) + sums.enduranceDiscount);
+        const PowerEffects &effects = power.position->power()->effects();
+        if (figures.included && effects.activation == PowerActivation::Toggle && effects.activatePeriod > 0.0)
+            totals.enduranceUse += figures.enduranceCost / effects.activatePeriod;
+        totals.powers.append(figures);
+    }
+    totals.netEndurance = totals.recoveryPerSecond - totals.enduranceUse;
+    totals.conditional = conditional;
+    return totals;
+}
+
+} // namespace zarno
