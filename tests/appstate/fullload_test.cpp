@@ -143,20 +143,22 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
         EXPECT_TRUE(position->enhancementSlots()->first()->boost()->label().isEmpty());
     }
 
-    // 4,750 files of the data set (the set bonus table among them) and the two tables of our own.
-    EXPECT_EQ(load.source.readCount(), 4752);
+    // 4,750 files of the data set (the set bonus table among them) and the two tables of our own, then
+    // the power files whose effects the totals read: the 26 generic types' inventions, the 1,231 set
+    // pieces and the 207 set bonus powers that may count.
+    EXPECT_EQ(load.source.readCount(), 4752 + 26 + 1231 + 207);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
 
     // Everything the full download would read is loaded already.
     ASSERT_FALSE(runToEnd(load.store.loadSequence().fetchDatabaseAgain()).failed);
-    EXPECT_EQ(load.source.readCount(), 4752);
+    EXPECT_EQ(load.source.readCount(), 4752 + 26 + 1231 + 207);
 }
 
 TEST(FullLoad, ReadingAheadReadsEachFileOnceAndLoadsTheSameCatalogue)
 {
     CarriedLoad load(1, Start::ReadAhead);
     ASSERT_FALSE(load.outcome.failed) << qPrintable(load.outcome.failure);
-    EXPECT_EQ(load.source.readCount(), 4752);
+    EXPECT_EQ(load.source.readCount(), 4752 + 26 + 1231 + 207);
     EXPECT_EQ(load.source.workerReadCount(), load.source.readCount()) << "a file read ahead was read again, or never taken";
 
     qsizetype powersLoaded = 0;
@@ -186,7 +188,8 @@ TEST(FullLoad, ModeMinusOneReadsOnlyWhatTheListsNeed)
             EXPECT_TRUE(parts.at(4) == u"epic" || parts.at(4) == u"pool" || parts.at(4) == u"inherent") << qPrintable(path);
         }
     }
-    EXPECT_EQ(load.source.readCount(), 563);
+    // The lists, and the 26 inventions that give the generic enhancements their strengths.
+    EXPECT_EQ(load.source.readCount(), 563 + 26);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
     EXPECT_EQ(inherentLevels(load.store), QList<int>({1, 1, 2, 1, 1, 1, 1}));
     EXPECT_EQ(load.store.catalogue().archetypes.size(), 15);

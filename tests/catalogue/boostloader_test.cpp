@@ -55,7 +55,12 @@ TEST(BoostLoader, ListsEverySetWithoutReadingOneOutsideModesZeroAndOne)
         }
     }
     EXPECT_EQ(sets, 227);
-    EXPECT_EQ(data.reads, QStringList({paths::boostTable.toString(), paths::boostsetGroups.toString(), paths::setBonusTable.toString()}));
+    QStringList beyondInventions = data.reads;
+    beyondInventions.removeIf([](const QString &path) {
+        return path.startsWith(u"/json/homecoming/powers/boosts/crafted_"_s);
+    });
+    EXPECT_EQ(beyondInventions, QStringList({paths::boostTable.toString(), paths::boostsetGroups.toString(), paths::setBonusTable.toString()}));
+    EXPECT_EQ(data.reads.size() - beyondInventions.size(), 26) << "the generic types' inventions";
     const BoostGroup *meleeDamage = labelled(data.catalogue.boostGroups, u"Melee Damage"_s);
     EXPECT_EQ(meleeDamage->boostSets()->size(), 14);
     EXPECT_EQ(meleeDamage->boostSets()->first()->value(), u"bonesnap"_s);

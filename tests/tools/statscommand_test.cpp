@@ -51,7 +51,8 @@ TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
         {u"sets_loaded"_s, u"0"_s},
         {u"pieces"_s, u"0"_s},
         {u"pools"_s, u"15"_s},
-        {u"reads"_s, u"563"_s},
+        // The lists, and the 26 inventions that give the generic enhancements their strengths.
+        {u"reads"_s, u"589"_s},
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(run.values.value(it.key()), it.value()) << qPrintable(it.key());
