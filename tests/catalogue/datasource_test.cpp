@@ -88,7 +88,8 @@ TEST(DataSource, KeepsOnlyTheMembersAskedFor)
     const QString powerFile = paths::powerFile(u"Pool.Utility_Belt.Flying_Kick"_s);
     const QJsonDocument whole = QCoro::waitFor(source.get(powerFile));
     const QJsonDocument some = QCoro::waitFor(source.get(powerFile, {u"icon"_s, u"requires"_s, u"no_such_member"_s}));
-    EXPECT_GT(whole.object().size(), 3);
+    // The carried power files hold the members of data/powerfilemembers.json, far more than asked for.
+    EXPECT_GT(whole.object().size(), 10);
     EXPECT_EQ(some.object().keys(), QStringList({u"icon"_s, u"requires"_s}));
     EXPECT_TRUE(some.object().value(u"icon").isNull()) << "a null member stays null";
     EXPECT_EQ(some.object().value(u"requires"), whole.object().value(u"requires"));
