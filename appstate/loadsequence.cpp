@@ -19,8 +19,8 @@ namespace zarno {
 
 namespace {
 
-// The start-up load counts eight steps.
-constexpr int startupSteps = 8;
+// The start-up load counts nine steps.
+constexpr int startupSteps = 9;
 
 /// Hands what the start-up load freed back to the system: the texts and parse results of some five
 /// thousand documents, read ahead on worker threads, otherwise stay in the allocator's free lists.
@@ -96,6 +96,8 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     reached(7, u"Loading Inherits."_s);
     co_await m_loader.fetchInherents();
     co_await mapBuildInherents();
+    reached(8, u"Loading Incarnates."_s);
+    co_await m_loader.fetchIncarnates();
     toast.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
     m_setFetching(false);
 }

@@ -42,7 +42,8 @@ public:
     LoadSequence(const LoadSequence &) = delete;
     LoadSequence &operator=(const LoadSequence &) = delete;
 
-    /// The start-up load in eight steps, as far as the loader's load mode says, ending with mapBuildInherents().
+    /// The start-up load in nine steps, as far as the loader's load mode says: the inherents end with
+    /// mapBuildInherents(), then come the incarnates and accolades.
     [[nodiscard]] QCoro::Task<> fetchDatabase();
     /**
      * Starts the reads of the next start-up load in mode 1 before the load itself: a host calls it

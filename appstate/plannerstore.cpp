@@ -39,6 +39,7 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     connect(m_selection, &Selection::originModelChanged, this, &PlannerStore::originModelChanged);
     connect(m_selection, &Selection::alignmentModelChanged, this, &PlannerStore::alignmentModelChanged);
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
+    connect(&m_build, &Build::incarnatesChanged, this, &PlannerStore::incarnatesChanged);
 
     m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
         return m_fetchLoadType;

@@ -72,6 +72,12 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::ObjectListModel *archetypes READ archetypes CONSTANT FINAL)
     Q_PROPERTY(zarno::ObjectListModel *pools READ pools CONSTANT FINAL)
     Q_PROPERTY(zarno::ObjectListModel *inherents READ inherents CONSTANT FINAL)
+    /// The catalogue's incarnate slots, in slot order, and its accolades (plannerstoreincarnates.cpp).
+    Q_PROPERTY(zarno::ObjectListModel *incarnateSlots READ incarnateSlots CONSTANT FINAL)
+    Q_PROPERTY(zarno::Powerset *accoladePowerset READ accoladePowerset CONSTANT FINAL)
+    /// The build's power per incarnate slot, in slot order (the blank power for an empty slot), and its accolades.
+    Q_PROPERTY(QList<zarno::Power *> incarnates READ incarnates NOTIFY incarnatesChanged FINAL)
+    Q_PROPERTY(zarno::ObjectListModel *accolades READ accolades CONSTANT FINAL)
     /// The text form of mbdObject, as the export writes it; follows each createMBDObject().
     Q_PROPERTY(QString mbdText READ mbdText NOTIFY mbdObjectChanged FINAL)
 
@@ -161,6 +167,20 @@ public:
         return &m_catalogue.inherents;
     }
 
+    [[nodiscard]] RecordList<Powerset> *incarnateSlots()
+    {
+        return &m_catalogue.incarnateSlots;
+    }
+    [[nodiscard]] Powerset *accoladePowerset()
+    {
+        return &m_catalogue.accolades;
+    }
+    [[nodiscard]] QList<Power *> incarnates() const;
+    [[nodiscard]] RecordList<Power> *accolades()
+    {
+        return &m_build.accolades;
+    }
+
     /// Raises a notification at the bottom right and mirrors it to the debug console when enabled.
     Q_INVOKABLE void notify(const QString &type, const QString &message);
 
@@ -235,6 +255,11 @@ public:
     Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
     /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
     Q_INVOKABLE void emptyBuild();
+    // Incarnates and accolades (plannerstoreincarnates.cpp), by the rules of character/incarnates.h.
+    Q_INVOKABLE void chooseIncarnate(int slot, zarno::Power *power);
+    Q_INVOKABLE void clearIncarnate(int slot);
+    Q_INVOKABLE void addAccolade(zarno::Power *power);
+    Q_INVOKABLE void removeAccolade(zarno::Power *power);
 
     // The build file (plannerstorembd.cpp).
     /// The export object, refilled by every createMBDObject().
@@ -258,6 +283,7 @@ public:
 Q_SIGNALS:
     void mbdObjectChanged();
     void uiSelectedBuildSlotChanged();
+    void incarnatesChanged();
 
 private:
     DataSource &m_dataSource;

@@ -4,11 +4,27 @@
 #include "buildfile/enhancementnames.h"
 #include "character/build.h"
 #include "character/buildslotentry.h"
+#include "character/incarnates.h"
 #include "character/selection.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
+
+namespace {
+
+/// An incarnate or an accolade as build files write them: at level 50, without slots; an incarnate
+/// counts in the totals, an accolade not.
+MbdPowerEntry besideThePositions(const Power &power, bool statInclude)
+{
+    MbdPowerEntry entry;
+    entry.powerName = power.value();
+    entry.level = 50;
+    entry.statInclude = statInclude;
+    return entry;
+}
+
+} // namespace
 
 MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position)
 {
@@ -48,6 +64,12 @@ void fillMbdBuild(MbdBuild &object, const Selection &selection, const Build &bui
         object.powerEntries.append(createMbdPowerEntry(*position));
     for (const BuildSlotEntry *position : build.inherentSlots)
         object.powerEntries.append(createMbdPowerEntry(*position));
+    for (int slot = 0; slot < Build::incarnateSlotCount; ++slot) {
+        if (const Power *power = build.incarnate(slot); power != blankPower())
+            object.powerEntries.append(besideThePositions(*power, true));
+    }
+    for (const Power *accolade : build.accolades)
+        object.powerEntries.append(besideThePositions(*accolade, false));
 }
 
 } // namespace zarno

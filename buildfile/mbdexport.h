@@ -17,8 +17,8 @@ class Selection;
 
 /**
  * Refills @p object from @p selection and @p build: "Class", "Origin", "Alignment", the eight
- * "PowerSets" texts and a power entry per build position, then per inherent position. The other
- * members keep what they hold.
+ * "PowerSets" texts and a power entry per build position, then per inherent position, then per
+ * incarnate slot holding a power (in slot order) and per accolade. The other members keep what they hold.
  */
 void fillMbdBuild(MbdBuild &object, const Selection &selection, const Build &build);
 

@@ -9,6 +9,7 @@
 #include "catalogue/importednames.h"
 #include "character/build.h"
 #include "character/enhancementslotrules.h"
+#include "character/incarnates.h"
 #include "character/logging.h"
 #include "character/powerassignment.h"
 #include "character/selection.h"
@@ -215,6 +216,10 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         const MbdPowerEntry &entry = file.powerEntries.at(index);
         if (entry.powerName.isEmpty() || entry.level < 0)
             continue;
+        if (incarnateSlotOfName(entry.powerName) >= 0 || isAccoladeName(entry.powerName)) {
+            placeBesideThePositions(entry, report);
+            continue;
+        }
         Power *power = m_selection.powerNamed(entry.powerName, m_catalogue.inherents);
         QString renamedTo;
         if (!power) {
@@ -321,6 +326,38 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         }
     }
     co_return finished(std::move(report));
+}
+
+void MbdImporter::placeBesideThePositions(const MbdPowerEntry &entry, MbdImportReport &report)
+{
+    using Kind = MbdImportItem::Kind;
+    const auto problem = [this, &report, &entry](Kind kind, const QString &message) {
+        report.items.append({kind, entry.powerName, {}});
+        report.notices.append(message + entry.powerName);
+        if (report.notices.size() <= maximumNotifications)
+            m_notify(u"negative"_s, message + entry.powerName);
+    };
+    Power *power = m_catalogue.findPower(entry.powerName);
+    if (!power) {
+        problem(Kind::UnknownPower, u"Unknown Power "_s);
+        return;
+    }
+    const int slot = incarnateSlotOfName(entry.powerName);
+    if (slot >= 0 ? m_build.incarnate(slot) == power : m_build.accolades.contains(power)) {
+        problem(Kind::Duplicate, u"Power named twice, placed once: "_s);
+        return;
+    }
+    // A second power for a slot leaves the first in place, as entries after the picks never displace one.
+    const bool placed = slot >= 0 ? m_build.incarnate(slot) == blankPower() && chooseIncarnate(m_build, slot, power) : addAccolade(m_build, power);
+    if (!placed) {
+        problem(Kind::NoBuildPosition, u"Unable to find Build Slot for "_s);
+        return;
+    }
+    report.items.append({Kind::Placed, entry.powerName, {}});
+    ++report.powersPlaced;
+    // Incarnates and accolades take no enhancements.
+    for (qsizetype i = 0; i < entry.slotEntries.size(); ++i)
+        problem(Kind::NoEnhancementSlot, u"Unable to find Enhancement Slot for "_s);
 }
 
 QCoro::Task<Boost *> MbdImporter::lookUpEnhancement(QString uid, QString name)

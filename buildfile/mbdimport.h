@@ -121,6 +121,8 @@ public:
 private:
     /// The record an enhancement's internal name names, else its exact piece name, else the lookup by name.
     [[nodiscard]] QCoro::Task<Boost *> lookUpEnhancement(QString uid, QString name);
+    /// Places an incarnate entry into its slot or an accolade entry into the accolades, and reports it.
+    void placeBesideThePositions(const MbdPowerEntry &entry, MbdImportReport &report);
     /// Raises the notification of the problems beyond maximumNotifications.
     MbdImportReport finished(MbdImportReport report);
 

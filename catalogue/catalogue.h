@@ -8,6 +8,8 @@
 #include "catalogue/powerset.h"
 #include "catalogue/setbonus.h"
 
+#include <QHash>
+
 namespace zarno {
 
 /**
@@ -36,9 +38,29 @@ public:
         return nullptr;
     }
 
+    /// The power of a loaded incarnate, incarnate helper or accolade powerset whose full name is
+    /// @p fullName in any case ("incarnate.alpha_silent.damage_very_rare"); nullptr when none is.
+    [[nodiscard]] Power *findPower(const QString &fullName) const
+    {
+        return m_powersByName.value(fullName.toLower());
+    }
+    /// Makes the powers @p powerset lists now found by findPower().
+    void addToPowerIndex(const Powerset &powerset)
+    {
+        for (Power *power : *powerset.powers())
+            m_powersByName.insert(power->value().toLower(), power);
+    }
+
     RecordList<Archetype> archetypes{this};
     RecordList<Powerset> pools{this};
     RecordList<Powerset> inherents{this};
+    /// The incarnate slots in slot order: Alpha, Judgement, Interface, Lore, Destiny, Hybrid, Genesis.
+    RecordList<Powerset> incarnateSlots{this};
+    /// The hidden incarnate powersets ("incarnate.alpha_silent", ...) whose powers the slot powers
+    /// grant; read for their effects, never offered to the player.
+    RecordList<Powerset> incarnateHelpers{this};
+    /// The accolades, powers that badges grant; empty until the start-up load reads them.
+    Powerset accolades{this};
     RecordList<Boost> genericBoosts{this};
     RecordList<BoostGroup> boostGroups{this};
     /// The effects and values of every set's bonuses, by set name; read with the set list.
@@ -46,6 +68,10 @@ public:
     /// The effects of the set bonus powers that may count towards the totals, by lower-cased full
     /// name ("set_bonus.set_bonus.improved_regeneration_4"); read with the sets.
     QHash<QString, PowerEffects> setBonusEffects;
+
+private:
+    /// The powers findPower() finds, by lower-case full name.
+    QHash<QString, Power *> m_powersByName;
 };
 
 } // namespace zarno

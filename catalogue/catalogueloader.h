@@ -110,12 +110,21 @@ public:
     /// Replaces the inherent powersets and loads them with the store's load mode.
     [[nodiscard]] QCoro::Task<> fetchInherents();
 
+    // Incarnates and accolades (catalogueloaderincarnates.cpp)
+
+    /**
+     * Replaces the incarnate slots and their hidden helper sets, loads them and the accolades with the
+     * store's load mode and makes their powers found by Catalogue::findPower(). Their powers get level
+     * -1, so that no build position takes them. Failures are passed on, as the pools' are.
+     */
+    [[nodiscard]] QCoro::Task<> fetchIncarnates();
+
     // Reading ahead of the start-up load (catalogueloaderreadahead.cpp)
 
     /**
      * Starts reading, in the order the start-up load in mode 1 awaits them, the files of its first four
      * steps: the enhancement tables, the set files, the archetype files and every file of the
-     * archetypes' powersets. The workers find the later files from the earlier ones themselves, so the
+     * archetypes' powersets; then those of the incarnates and accolades. The workers find the later files from the earlier ones themselves, so the
      * reads go on while the GUI thread is busy elsewhere, such as building the window. Keep the result
      * until the load has taken the reads.
      */
@@ -127,6 +136,13 @@ private:
     [[nodiscard]] QList<Powerset *> makePowersets(const QJsonObject &categoryIndex, PowersetType type, QObject *parent) const;
     /// The pools and the inherent powersets: one list, rebuilt and loaded with the store's mode.
     [[nodiscard]] QCoro::Task<> fetchCategoryList(RecordList<Powerset> *list, QString categoryIndex, PowersetType type);
+    /// Loads @p powerset as one no build position takes, and indexes its powers by name.
+    [[nodiscard]] QCoro::Task<> fetchOutsideTheBuild(Powerset *powerset);
+    /// The incarnate powersets fetchIncarnates() loads, in its order: the slots in slot order, then the
+    /// hidden helper sets; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList incarnateSetsOf(const QJsonObject &categoryIndex);
+    /// The powerset indexes of incarnateSetsOf(); pure, the worker thread runs it.
+    [[nodiscard]] static QStringList incarnateIndexesOf(const QJsonDocument &categoryIndex);
     /// How far reading ahead goes from a category index.
     enum class ReadAhead {
         CategoryIndexes,
@@ -135,6 +151,8 @@ private:
     };
     /// Starts reading @p categoryIndexes ahead and, as far as @p depth says, the files they name.
     [[nodiscard]] Prefetch announceCategories(const QStringList &categoryIndexes, ReadAhead depth);
+    /// Starts reading the incarnates' and the accolades' files ahead, as far as @p depth says.
+    [[nodiscard]] std::vector<Prefetch> announceIncarnates(ReadAhead depth);
     /// The powerset indexes a category index names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList powersetIndexesOf(const QJsonDocument &categoryIndex);
     /// The power files a powerset index names; pure, the worker thread runs it.

@@ -53,6 +53,9 @@ QCoro::Task<> CatalogueLoader::listPowers(Powerset *powerset)
         const QJsonDocument document = co_await m_source.get(path);
         const QJsonObject index = document.object();
         setPowersetIcon(powerset);
+        // Sets made without a category index's label take the powerset index's.
+        if (powerset->label().isEmpty())
+            powerset->setLabel(index.value(u"display_name").toString());
         powerset->setDescription(index.value(u"display_help").toString());
         const QJsonArray names = index.value(u"power_names").toArray();
         const QJsonArray labels = index.value(u"power_display_names").toArray();
@@ -90,6 +93,9 @@ QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
     QList<Boost *> resolved;
     const QStringList names = power->boostsAllowed() + power->allowedBoostsetCats();
     for (const QString &name : names) {
+        // "Incarnate: Lore Capable" admits the slot's incarnate components, which are no enhancements.
+        if (name.startsWith(u"Incarnate: "))
+            continue;
         Boost *boost = co_await getBoost(name);
         if (!boost) {
             power->boosts()->assign(resolved);

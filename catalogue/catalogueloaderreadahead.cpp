@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
@@ -52,6 +54,8 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
         m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, setFileMembers, DocumentForm::Json, pieceFiles}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));
     reads.push_back(m_source.prefetch({paths::archetypeList.toString()}, {}, archetypeFiles));
+    for (Prefetch &read : announceIncarnates(ReadAhead::PowerFiles))
+        reads.push_back(std::move(read));
     return reads;
 }
 

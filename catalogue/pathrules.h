@@ -10,6 +10,7 @@ inline constexpr QStringView archetypeList = u"/json/homecoming/archetypes/index
 inline constexpr QStringView epicCategoryIndex = u"/json/homecoming/powers/epic/index.json";
 inline constexpr QStringView poolCategoryIndex = u"/json/homecoming/powers/pool/index.json";
 inline constexpr QStringView inherentCategoryIndex = u"/json/homecoming/powers/inherent/index.json";
+inline constexpr QStringView incarnateCategoryIndex = u"/json/homecoming/powers/incarnate/index.json";
 inline constexpr QStringView boostsetGroups = u"/json/homecoming/boostset_groups.json";
 inline constexpr QStringView setBonusTable = u"/json/homecoming/set_bonuses.json";
 inline constexpr QStringView boostTable = u"/json/zarnoplanner/boosts.json";

@@ -32,7 +32,8 @@ class Power : public QObject
     ZARNO_PROPERTY(QStringList, allowedBoostsetCats, setAllowedBoostsetCats);
     /// True while the power stands in a build position.
     ZARNO_PROPERTY(bool, assigned, setAssigned, false);
-    /// Resolved enhancements: one per boostsAllowed entry, then one per allowedBoostsetCats entry.
+    /// Resolved enhancements: one per boostsAllowed entry, then one per allowedBoostsetCats entry; none
+    /// for the incarnate components an incarnate power admits ("Incarnate: Lore Capable").
     Q_PROPERTY(zarno::ObjectListModel *boosts READ boosts CONSTANT FINAL)
 
 public:

@@ -2,6 +2,7 @@
 
 #include "character/build.h"
 #include "character/enhancementslotrules.h"
+#include "character/incarnates.h"
 #include "character/powerassignment.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +73,21 @@ QStringList buildInvariantViolations(const Build &build, SlotLimit limit)
         const EnhancementSlot *slot = build.enhancementSlots.at(i);
         if (slot->assigned() && !poolHolders[i])
             violations.append(u"pool slot %1 (level %2) is assigned but stands in no position"_s.arg(i).arg(slot->level()));
+    }
+
+    for (int slot = 0; slot < Build::incarnateSlotCount; ++slot) {
+        const Power *power = build.incarnate(slot);
+        if (power != blankPower() && incarnateSlotOfName(power->value()) != slot)
+            violations.append(u"incarnate slot %1 holds \"%2\" of another slot"_s.arg(incarnateSlotNames.at(slot)).arg(power->value()));
+    }
+    QStringList accolades;
+    for (const Power *accolade : build.accolades) {
+        const QString name = accolade->value().toLower();
+        if (!isAccoladeName(accolade->value()))
+            violations.append(u"accolade \"%1\" is no accolade"_s.arg(accolade->value()));
+        else if (accolades.contains(name))
+            violations.append(u"accolade \"%1\" stands twice"_s.arg(accolade->value()));
+        accolades.append(name);
     }
     return violations;
 }

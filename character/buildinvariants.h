@@ -17,7 +17,8 @@ enum class SlotLimit {
  * - a pool slot stands in at most one position's list, and is `assigned` exactly while it does;
  * - a position's list is empty, or holds one own slot (level -1, outside the pool, in no other list)
  *   at its head followed by pool slots only; a position holding a power has its own slot;
- * - with SlotLimit::Checked, no position holds more than 6 slots.
+ * - with SlotLimit::Checked, no position holds more than 6 slots;
+ * - an incarnate slot is empty or holds a power of its own slot; the accolades are accolades, each once.
  * @return one line of text per violation; empty when the build is sound.
  */
 [[nodiscard]] QStringList buildInvariantViolations(const Build &build, SlotLimit limit = SlotLimit::Checked);

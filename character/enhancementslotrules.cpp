@@ -1,6 +1,7 @@
 #include "character/enhancementslotrules.h"
 
 #include "character/build.h"
+#include "character/incarnates.h"
 
 namespace zarno {
 
@@ -108,6 +109,7 @@ void emptyBuild(Build &build)
         slot->setAssigned(false);
         slot->setBoost(blankBoost());
     }
+    clearIncarnatesAndAccolades(build);
 }
 
 } // namespace zarno

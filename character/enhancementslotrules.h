@@ -60,7 +60,8 @@ void clearAllBuildSlotEnhancements(BuildSlotEntry *position);
 
 /**
  * "New Build": releases every build position's power, keeps the inherent powers, frees and empties every
- * slot. Selections, the chosen target and the positions' `selected` flags stay as they are.
+ * slot, empties the incarnate slots and the accolades. Selections, the chosen target and the positions'
+ * `selected` flags stay as they are.
  */
 void emptyBuild(Build &build);
 

@@ -34,7 +34,7 @@ bool isEmptyPosition(const BuildSlotEntry *position)
 
 bool canPowerBeAssignedToBuildSlot(const Power *power, const BuildSlotEntry *position)
 {
-    if (!power || !position)
+    if (!power || !position || power->level() < 0)
         return false;
     const Power *held = position->power();
     if (held && held->assigned())

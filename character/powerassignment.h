@@ -14,7 +14,8 @@ class Power;
 
 /**
  * True when @p position holds no power (empty label, not marked assigned), its level is at least the
- * power's level + 1 and its kind is ANY or the power's kind.
+ * power's level + 1 and its kind is ANY or the power's kind. A power of level -1 (granted, incarnate,
+ * accolade) fits no position.
  */
 [[nodiscard]] bool canPowerBeAssignedToBuildSlot(const Power *power, const BuildSlotEntry *position);
 

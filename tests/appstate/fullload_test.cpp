@@ -143,22 +143,26 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
         EXPECT_TRUE(position->enhancementSlots()->first()->boost()->label().isEmpty());
     }
 
-    // 4,750 files of the data set (the set bonus table among them) and the two tables of our own, then
-    // the power files whose effects the totals read: the 26 generic types' inventions, the 1,231 set
-    // pieces and the 207 set bonus powers that may count.
-    EXPECT_EQ(load.source.readCount(), 4752 + 26 + 1231 + 207);
+    EXPECT_EQ(labels(catalogue.incarnateSlots).size(), 7);
+    EXPECT_EQ(catalogue.accolades.powers()->size(), 28);
+    EXPECT_NE(catalogue.findPower(u"Incarnate.Alpha_Silent.Damage_Very_Rare"_s), nullptr);
+
+    // 5,502 files of the data set (the set bonus table among them; 752 of them incarnates and
+    // accolades) and the two tables of our own, then the power files whose effects the totals read:
+    // the 26 generic types' inventions, the 1,231 set pieces and the 207 set bonus powers that may count.
+    EXPECT_EQ(load.source.readCount(), 5504 + 26 + 1231 + 207);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
 
     // Everything the full download would read is loaded already.
     ASSERT_FALSE(runToEnd(load.store.loadSequence().fetchDatabaseAgain()).failed);
-    EXPECT_EQ(load.source.readCount(), 4752 + 26 + 1231 + 207);
+    EXPECT_EQ(load.source.readCount(), 5504 + 26 + 1231 + 207);
 }
 
 TEST(FullLoad, ReadingAheadReadsEachFileOnceAndLoadsTheSameCatalogue)
 {
     CarriedLoad load(1, Start::ReadAhead);
     ASSERT_FALSE(load.outcome.failed) << qPrintable(load.outcome.failure);
-    EXPECT_EQ(load.source.readCount(), 4752 + 26 + 1231 + 207);
+    EXPECT_EQ(load.source.readCount(), 5504 + 26 + 1231 + 207);
     EXPECT_EQ(load.source.workerReadCount(), load.source.readCount()) << "a file read ahead was read again, or never taken";
 
     qsizetype powersLoaded = 0;
@@ -183,13 +187,15 @@ TEST(FullLoad, ModeMinusOneReadsOnlyWhatTheListsNeed)
     EXPECT_TRUE(load.reads.filter(u"/boost_sets/"_s).isEmpty()) << "no set file";
     for (const QString &path : std::as_const(load.reads)) {
         const QStringList parts = path.split(u'/');
-        // "/json/homecoming/powers/<category>/<powerset>/index.json": only epic, pool and inherent sets.
+        // "/json/homecoming/powers/<category>/<powerset>/index.json": only epic, pool, inherent,
+        // incarnate and accolade sets.
         if (parts.size() == 7 && parts.at(3) == u"powers" && parts.at(6) == u"index.json") {
-            EXPECT_TRUE(parts.at(4) == u"epic" || parts.at(4) == u"pool" || parts.at(4) == u"inherent") << qPrintable(path);
+            const QStringList categories{u"epic"_s, u"pool"_s, u"inherent"_s, u"incarnate"_s, u"temporary_powers"_s};
+            EXPECT_TRUE(categories.contains(parts.at(4))) << qPrintable(path);
         }
     }
     // The lists, and the 26 inventions that give the generic enhancements their strengths.
-    EXPECT_EQ(load.source.readCount(), 563 + 26);
+    EXPECT_EQ(load.source.readCount(), 578 + 26);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
     EXPECT_EQ(inherentLevels(load.store), QList<int>({1, 1, 2, 1, 1, 1, 1}));
     EXPECT_EQ(load.store.catalogue().archetypes.size(), 15);

@@ -112,13 +112,14 @@ struct LoadingStore {
 
 const QStringList startupProgress{
     u"0% | Loading Boosts."_s,
-    u"13% | Loading Boost sets."_s,
-    u"25% | Loading Archetypes."_s,
-    u"38% | Loading Power sets."_s,
-    u"50% | Loading Epics."_s,
-    u"63% | Loading Pools."_s,
-    u"75% | Loading Temporary."_s,
-    u"88% | Loading Inherits."_s,
+    u"11% | Loading Boost sets."_s,
+    u"22% | Loading Archetypes."_s,
+    u"33% | Loading Power sets."_s,
+    u"44% | Loading Epics."_s,
+    u"56% | Loading Pools."_s,
+    u"67% | Loading Temporary."_s,
+    u"78% | Loading Inherits."_s,
+    u"89% | Loading Incarnates."_s,
     u"100% | Loading is Pau!"_s,
 };
 
@@ -209,16 +210,18 @@ TEST(LoadSequence, AFailurePassedOnEndsTheLoadAtItsStep)
     struct Case {
         const char *pack;
         QString progress;
+        bool inherentsMapped = false;
     };
     const Case cases[] = {
         {"no_boost_table", u"0% | Loading Boosts."_s},
-        {"no_set_groups", u"13% | Loading Boost sets."_s},
-        {"set_groups_without_a_category", u"13% | Loading Boost sets."_s},
-        {"no_archetype_list", u"25% | Loading Archetypes."_s},
-        {"no_epic_index", u"50% | Loading Epics."_s},
-        {"no_pool_index", u"63% | Loading Pools."_s},
-        {"missing_pool_power", u"63% | Loading Pools."_s},
-        {"no_inherent_index", u"88% | Loading Inherits."_s},
+        {"no_set_groups", u"11% | Loading Boost sets."_s},
+        {"set_groups_without_a_category", u"11% | Loading Boost sets."_s},
+        {"no_archetype_list", u"22% | Loading Archetypes."_s},
+        {"no_epic_index", u"44% | Loading Epics."_s},
+        {"no_pool_index", u"56% | Loading Pools."_s},
+        {"missing_pool_power", u"56% | Loading Pools."_s},
+        {"no_inherent_index", u"78% | Loading Inherits."_s},
+        {"no_incarnate_index", u"89% | Loading Incarnates."_s, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pack);
@@ -228,7 +231,7 @@ TEST(LoadSequence, AFailurePassedOnEndsTheLoadAtItsStep)
         EXPECT_EQ(loading.toasts.progress().last(), c.progress);
         EXPECT_EQ(loading.toasts.last().type, u"ongoing"_s);
         EXPECT_TRUE(loading.store.isFetching());
-        EXPECT_TRUE(loading.store.inherentSlots()->first()->disabled()) << "the mapping did not run";
+        EXPECT_EQ(!loading.store.inherentSlots()->first()->disabled(), c.inherentsMapped) << "the mapping ends the inherents' step";
     }
 }
 

@@ -165,3 +165,33 @@ TEST_F(PlannerStoreTest, NotifyShowsAlwaysAndMirrorsToTheConsoleWhileEnabled)
     EXPECT_EQ(CapturedConsole::s_lines.size(), 2) << "the console switch stops the console line";
     EXPECT_EQ(store.notifications()->rowCount(), 3) << "but not the toast";
 }
+
+TEST_F(PlannerStoreTest, ForwardsTheIncarnateAndAccoladeRulesAsUserEdits)
+{
+    const auto make = [this](const QString &value) {
+        auto *power = new Power(&store);
+        power->setValue(value);
+        return power;
+    };
+    Power *paragon = make(u"Incarnate.Alpha.Musculature_Radial_Paragon"_s);
+    Power *atlas = make(u"Temporary_Powers.Accolades.The_Atlas_Medallion"_s);
+    QSignalSpy incarnates(&store, &PlannerStore::incarnatesChanged);
+    const quint64 edits = store.build().userEdits;
+
+    store.chooseIncarnate(1, paragon);
+    EXPECT_EQ(store.incarnates().at(1), blankPower()) << "Judgement takes no Alpha power";
+    store.chooseIncarnate(0, paragon);
+    store.addAccolade(atlas);
+    store.addAccolade(atlas);
+    EXPECT_EQ(store.incarnates().size(), Build::incarnateSlotCount);
+    EXPECT_EQ(store.incarnates().first(), paragon);
+    EXPECT_EQ(store.accolades()->count(), 1);
+    EXPECT_EQ(incarnates.size(), 1);
+
+    store.clearIncarnate(0);
+    store.removeAccolade(atlas);
+    EXPECT_EQ(store.incarnates().first(), blankPower());
+    EXPECT_EQ(store.accolades()->count(), 0);
+    EXPECT_EQ(incarnates.size(), 2);
+    EXPECT_EQ(store.build().userEdits, edits + 6) << "an import waiting meanwhile stops";
+}

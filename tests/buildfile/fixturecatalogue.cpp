@@ -18,9 +18,8 @@ struct PowerRow {
     int level;
 };
 
-Powerset *makePowerset(QObject *owner, const QString &label, const QString &value, PowersetType type, const QList<PowerRow> &powers)
+void fillPowerset(Powerset *powerset, const QString &label, const QString &value, PowersetType type, const QList<PowerRow> &powers)
 {
-    auto *powerset = new Powerset(owner);
     powerset->setLabel(label);
     powerset->setValue(value);
     powerset->setPowersetFolder(value.section(u'.', 0, 0));
@@ -37,6 +36,12 @@ Powerset *makePowerset(QObject *owner, const QString &label, const QString &valu
         power->setLoaded(true);
         powerset->powers()->append(power);
     }
+}
+
+Powerset *makePowerset(QObject *owner, const QString &label, const QString &value, PowersetType type, const QList<PowerRow> &powers)
+{
+    auto *powerset = new Powerset(owner);
+    fillPowerset(powerset, label, value, type, powers);
     return powerset;
 }
 
@@ -133,6 +138,18 @@ void fillFixtureCatalogue(PlannerStore &store)
         makePowerset(owner, u"Inherent Fitness"_s, u"inherent.fitness"_s, PowersetType::INHERIT,
             {{u"Swift"_s, 0}, {u"Hurdle"_s, 0}, {u"Health"_s, 0}, {u"Stamina"_s, 0}}),
     });
+    catalogue.incarnateSlots.assign({
+        makePowerset(owner, u"Alpha"_s, u"incarnate.alpha"_s, PowersetType::ANY, {{u"Musculature_Radial_Paragon"_s, -1}, {u"Cardiac_Boost"_s, -1}}),
+        makePowerset(owner, u"Judgement"_s, u"incarnate.judgement"_s, PowersetType::ANY, {{u"Void_Core_Final_Judgement"_s, -1}}),
+    });
+    catalogue.incarnateHelpers.assign({makePowerset(owner, u"Alpha_Silent"_s, u"incarnate.alpha_silent"_s, PowersetType::ANY, {{u"Damage_Very_Rare"_s, -1}})});
+    fillPowerset(
+        &catalogue.accolades, u"Accolades"_s, u"temporary_powers.accolades"_s, PowersetType::ANY, {{u"The_Atlas_Medallion"_s, -1}, {u"Portal_Jockey"_s, -1}});
+    for (const RecordList<Powerset> *list : {&catalogue.incarnateSlots, &catalogue.incarnateHelpers}) {
+        for (const Powerset *powerset : *list)
+            catalogue.addToPowerIndex(*powerset);
+    }
+    catalogue.addToPowerIndex(catalogue.accolades);
     catalogue.genericBoosts.assign({
         makeBoost(owner, u"Accuracy"_s, u"Enhance Accuracy"_s, u"generic"_s),
         makeBoost(owner, u"Damage"_s, u"Enhance Damage"_s, u"generic"_s),

@@ -12,7 +12,9 @@ class PlannerStore;
  *
  * Archetypes BLASTER (primaries Fire Blast, Ice Blast; secondary Fire Manipulation; epic Cold
  * Mastery) and ARACHNOS SOLDIER; pools Fighting, Flight, Leadership, Leaping, Speed; inherent powersets
- * Inherent (Brawl, Sprint, Rest, Stance) and Inherent Fitness (Swift, Hurdle, Health, Stamina); generics
+ * Inherent (Brawl, Sprint, Rest, Stance) and Inherent Fitness (Swift, Hurdle, Health, Stamina); incarnate
+ * slots Alpha (Musculature Radial Paragon, Cardiac Boost) and Judgement (Void Core Final Judgement), the
+ * helper set Alpha_Silent (Damage Very Rare), accolades The Atlas Medallion and Portal Jockey; generics
  * Accuracy, Damage, Recharge Reduction, Slow, Magic Boost; categories Defense Sets (Luck of the Gambler),
  * Melee Damage (Hecatomb), Ranged Damage (Superior Winter's Bite) and Slow Movement.
  */

@@ -339,6 +339,66 @@ TEST_F(MbdImportTest, PowersTheGameGrantsAreSkippedWithoutANotice)
     EXPECT_EQ(store.notifications()->rowCount(), 1);
 }
 
+TEST_F(MbdImportTest, IncarnatesAndAccoladesGoBesideThePositionsAndUnknownOnesAreReported)
+{
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1}, {u"Incarnate.Judgement.Void_Core_Final_Judgement"_s, 50},
+            {u"incarnate.alpha.musculature_radial_paragon"_s, 50}, {u"Incarnate.Alpha.Cardiac_Boost"_s, 50}, {u"Incarnate.Alpha.Nerve_Core_Paragon"_s, 50},
+            {u"Incarnate.Alpha_Silent.Damage_Very_Rare"_s, 50}, {u"Temporary_Powers.Accolades.Portal_Jockey"_s, 50, {{50, u"Accuracy"_s}}},
+            {u"Temporary_Powers.Accolades.Portal_Jockey"_s, 50}, {u"Temporary_Powers.Accolades.The_Atlas_Medallion"_s, 50},
+            {u"Temporary_Powers.Accolades.Geas_of_the_Kind_Ones"_s, 50}}));
+    using Kind = MbdImportItem::Kind;
+    const QList<MbdImportItem> expected{
+        {Kind::Placed, u"Blaster_Ranged.Fire_Blast.Flares"_s, {}},
+        {Kind::Placed, u"Incarnate.Judgement.Void_Core_Final_Judgement"_s, {}},
+        {Kind::Placed, u"incarnate.alpha.musculature_radial_paragon"_s, {}},
+        {Kind::NoBuildPosition, u"Incarnate.Alpha.Cardiac_Boost"_s, {}},
+        {Kind::UnknownPower, u"Incarnate.Alpha.Nerve_Core_Paragon"_s, {}},
+        {Kind::UnknownPower, u"Incarnate.Alpha_Silent.Damage_Very_Rare"_s, {}},
+        {Kind::Placed, u"Temporary_Powers.Accolades.Portal_Jockey"_s, {}},
+        {Kind::NoEnhancementSlot, u"Temporary_Powers.Accolades.Portal_Jockey"_s, {}},
+        {Kind::Duplicate, u"Temporary_Powers.Accolades.Portal_Jockey"_s, {}},
+        {Kind::Placed, u"Temporary_Powers.Accolades.The_Atlas_Medallion"_s, {}},
+        {Kind::UnknownPower, u"Temporary_Powers.Accolades.Geas_of_the_Kind_Ones"_s, {}},
+    };
+    EXPECT_EQ(report.items, expected);
+    EXPECT_EQ(report.powersPlaced, 5);
+    EXPECT_EQ(report.notices,
+        (QStringList{u"Unable to find Build Slot for Incarnate.Alpha.Cardiac_Boost"_s, u"Unknown Power Incarnate.Alpha.Nerve_Core_Paragon"_s,
+            u"Unknown Power Incarnate.Alpha_Silent.Damage_Very_Rare"_s, u"Unable to find Enhancement Slot for Temporary_Powers.Accolades.Portal_Jockey"_s,
+            u"Power named twice, placed once: Temporary_Powers.Accolades.Portal_Jockey"_s,
+            u"Unknown Power Temporary_Powers.Accolades.Geas_of_the_Kind_Ones"_s}));
+
+    const Catalogue &catalogue = store.catalogue();
+    EXPECT_EQ(store.incarnates(),
+        (QList<Power *>{catalogue.findPower(u"Incarnate.Alpha.Musculature_Radial_Paragon"_s),
+            catalogue.findPower(u"Incarnate.Judgement.Void_Core_Final_Judgement"_s), blankPower(), blankPower(), blankPower(), blankPower(), blankPower()}));
+    EXPECT_EQ(store.build().accolades.toList(),
+        (QList<Power *>{
+            catalogue.findPower(u"Temporary_Powers.Accolades.Portal_Jockey"_s), catalogue.findPower(u"Temporary_Powers.Accolades.The_Atlas_Medallion"_s)}));
+    for (const BuildSlotEntry *entry : *store.buildSlots())
+        EXPECT_FALSE(entry->power()->value().startsWith(u"Incarnate"_s)) << "no build position holds one";
+    expectSound();
+
+    store.createMBDObject();
+    QStringList written;
+    for (const MbdPowerEntry &entry : store.mbdObject().powerEntries.mid(store.buildSlots()->size() + store.inherentSlots()->size())) {
+        written.append(u"%1 %2 %3 %4"_s.arg(entry.powerName).arg(entry.level).arg(entry.statInclude ? u"true"_s : u"false"_s).arg(entry.slotEntries.size()));
+    }
+    EXPECT_EQ(written,
+        (QStringList{u"Incarnate.Alpha.Musculature_Radial_Paragon 50 true 0"_s, u"Incarnate.Judgement.Void_Core_Final_Judgement 50 true 0"_s,
+            u"Temporary_Powers.Accolades.Portal_Jockey 50 false 0"_s, u"Temporary_Powers.Accolades.The_Atlas_Medallion 50 false 0"_s}))
+        << "in slot order, then the accolades in their order, under the catalogue's names";
+
+    // A fresh import replaces them; a New Build clears them.
+    import(mbdFile(fireBlaster, {{ u"Incarnate.Alpha.Cardiac_Boost"_s, 50 }}));
+    EXPECT_EQ(store.incarnates().first()->value(), u"Incarnate.Alpha.Cardiac_Boost"_s);
+    EXPECT_EQ(store.incarnates().at(1), blankPower());
+    EXPECT_TRUE(store.build().accolades.isEmpty());
+    store.emptyBuild();
+    EXPECT_EQ(store.incarnates().first(), blankPower());
+}
+
 namespace {
 
 // Puts an unread copy of the Ice Blast primary in the place of the loaded one: a powerset's loaded

@@ -201,7 +201,7 @@ TEST_F(MbdSamplesTest, DisplayNamesOfAnOlderFileResolveAsTheLookupByNameSays)
             u"Dominator_Control.Arsenal_Control.Tri_Cannon -> Dominator_Control.Arsenal_Control.Gun_Drone"_s,
             u"Shield Wall: +Res (Teleportation), +5% Res (All) -> Shield Wall: +Res(All)"_s,
             u"Reactive Defenses: Scaling Resist Damage -> Reactive Defenses: +Res(All)"_s}));
-    EXPECT_EQ(report.powersPlaced, 31);
+    EXPECT_EQ(report.powersPlaced, 31 + 3) << "the picks and inherents, and three incarnates";
 }
 
 TEST_F(MbdSamplesTest, KnownRenamesNameTheSameRecordInTheData)
@@ -292,6 +292,48 @@ TEST_F(MbdSamplesTest, AFileWhosePicksComeAfterItsOtherEntriesKeepsEveryPick)
     EXPECT_EQ(report.powersPlaced, 31);
     for (const BuildSlotEntry *position : *store().buildSlots())
         EXPECT_FALSE(isEmptyPosition(position)) << position->level();
+}
+
+TEST_F(MbdSamplesTest, EveryIncarnateAndAccoladeIsPlacedAndWrittenBack)
+{
+    const auto besideThePositions = [](const QString &name) {
+        return name.startsWith(u"Incarnate."_s) || name.startsWith(u"Temporary_Powers.Accolades."_s);
+    };
+    qsizetype filesWithThem = 0;
+    for (const QString &path : sampleFiles()) {
+        SCOPED_TRACE(qPrintable(QFileInfo(path).fileName()));
+        const QJsonObject file = readSample(path);
+        QStringList inFile;
+        for (const QJsonValueConstRef entry : file.value(u"PowerEntries").toArray()) {
+            const QJsonObject object = entry.toObject();
+            const QString name = object.value(u"PowerName").toString();
+            if (besideThePositions(name))
+                inFile.append(u"%1 %2 %3"_s.arg(name).arg(object.value(u"Level").toInt()).arg(object.value(u"SlotEntries").toArray().size()));
+        }
+        if (inFile.isEmpty())
+            continue;
+        ++filesWithThem;
+
+        const MbdImportReport report = import(file);
+        for (const MbdImportItem &item : report.items) {
+            if (besideThePositions(item.name)) {
+                EXPECT_EQ(item.kind, MbdImportItem::Kind::Placed) << qPrintable(item.name);
+            }
+        }
+        EXPECT_EQ(buildInvariantViolations(store().build(), SlotLimit::Unchecked), QStringList());
+
+        store().createMBDObject();
+        QStringList written;
+        for (const MbdPowerEntry &entry : store().mbdObject().powerEntries) {
+            if (besideThePositions(entry.powerName))
+                written.append(u"%1 %2 %3"_s.arg(entry.powerName).arg(entry.level).arg(entry.slotEntries.size()));
+        }
+        // Files list the incarnates in the order they were chosen; the export writes them in slot order.
+        inFile.sort();
+        written.sort();
+        EXPECT_EQ(written, inFile);
+    }
+    EXPECT_EQ(filesWithThem, 3);
 }
 
 TEST(MbdStartUpTest, AnImportStartedDuringTheStartUpLoadWaitsForIt)

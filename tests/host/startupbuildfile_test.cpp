@@ -36,7 +36,8 @@ QString plannerOutputUntil(const QString &file, const QString &awaited)
 TEST(StartupBuildFile, ASampleNamedOnTheCommandLineIsPlaced)
 {
     const QString output = plannerOutputUntil(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"), u"opened: powers="_s);
-    EXPECT_TRUE(output.contains(u"opened: powers=31 "_s)) << output.toStdString();
+    // 31 picks and inherent powers, five incarnates and four accolades.
+    EXPECT_TRUE(output.contains(u"opened: powers=40 "_s)) << output.toStdString();
 }
 
 TEST(StartupBuildFile, AFileThatIsNoBuildIsNotifiedAndLeavesTheBuildEmpty)

@@ -50,12 +50,13 @@ TEST(ZarnoMbd, ShowPrintsOneLinePerPosition)
     const ToolRun run = runZarno({u"show"_s, QStringLiteral(ZARNO_SAMPLES_DIR "/Elec - Psi Dominator.mbd")});
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
     const QStringList lines = run.outText().trimmed().split(u'\n');
-    ASSERT_EQ(lines.indexOf(u"set bonuses:"_s), 4 + 24 + 7) << qPrintable(run.outText());
+    ASSERT_EQ(lines.indexOf(u"set bonuses:"_s), 4 + 24 + 7 + 1) << qPrintable(run.outText());
     EXPECT_EQ(lines.at(0), u"archetype: DOMINATOR"_s);
     EXPECT_EQ(lines.at(1), u"origin: Magic"_s);
     EXPECT_TRUE(lines.at(4).startsWith(u"1 | Tesla Cage | "_s)) << qPrintable(lines.at(4));
     EXPECT_EQ(lines.at(4).count(u" | "_s), 1 + 4) << "Tesla Cage has four slots";
-    EXPECT_TRUE(run.errText().contains(u"Unknown Power Incarnate.Alpha.Musculature_Radial_Paragon"_s)) << qPrintable(run.errText());
+    EXPECT_EQ(lines.at(4 + 24 + 7), u"incarnate: Alpha | Musculature Radial Paragon"_s);
+    EXPECT_FALSE(run.errText().contains(u"Incarnate"_s)) << qPrintable(run.errText());
 }
 
 TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
@@ -70,6 +71,11 @@ TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
             section.append(lines.at(i));
         return section;
     };
+    EXPECT_EQ(lines.filter(QRegularExpression(u"^(incarnate|accolade): "_s)),
+        (QStringList{u"incarnate: Alpha | Agility Core Paragon"_s, u"incarnate: Judgement | Void Core Final Judgement"_s,
+            u"incarnate: Interface | Paralytic Interface"_s, u"incarnate: Lore | Polar Lights Total Core Improved Ally"_s,
+            u"incarnate: Hybrid | Melee Radial Embodiment"_s, u"accolade: Freedom Phalanx Reserve"_s, u"accolade: Portal Jockey"_s,
+            u"accolade: Task Force Commander"_s, u"accolade: The Atlas Medallion"_s}));
     const QStringList sets = sectionOf(u"set bonuses:"_s);
     const qsizetype deflection = sets.indexOf(u"  Deflection - Luck of the Gambler (4 pieces)"_s);
     ASSERT_GE(deflection, 0) << qPrintable(run.outText());

@@ -4,6 +4,8 @@
 #include "command.h"
 #include "setbonustext.h"
 
+#include "character/incarnates.h"
+
 #include <QTextStream>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +56,12 @@ int runShow(const QStringList &arguments)
         out << positionLine(*position) << '\n';
     for (const BuildSlotEntry *position : *store.inherentSlots())
         out << positionLine(*position) << '\n';
+    for (int slot = 0; slot < Build::incarnateSlotCount; ++slot) {
+        if (const Power *power = store.build().incarnate(slot); power != blankPower())
+            out << "incarnate: " << incarnateSlotNames.at(slot) << " | " << power->label() << '\n';
+    }
+    for (const Power *accolade : *store.accolades())
+        out << "accolade: " << accolade->label() << '\n';
     printSetBonuses(out, store.setBonuses()->summary());
     return ExitSuccess;
 }
