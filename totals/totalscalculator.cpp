@@ -135,35 +135,86 @@ SlottedEnhancement slottedEnhancementOf(const EnhancementSlot &slot)
     return enhancement;
 }
 
-bool isIncluded(const BuildSlotEntry &position)
+/// Whether a power counts while the player has not said: autos always, toggles the player chose.
+bool includedByDefault(const Power &power, bool chosenByPlayer)
 {
-    switch (position.power()->effects().activation) {
+    switch (power.effects().activation) {
     case PowerActivation::Auto:
     case PowerActivation::GlobalEnhancement:
         return true;
     case PowerActivation::Toggle:
-        // The inherent toggles (Rest) are not the player's choice: they count only when switched in.
-        return position.powersetType() != PowersetType::INHERIT;
+        return chosenByPlayer;
     default:
         return false;
     }
 }
 
+bool isIncluded(const BuildSlotEntry &position)
+{
+    // The inherent toggles (Rest) are not the player's choice: they count only when switched in.
+    return includedByDefault(*position.power(), position.powersetType() != PowersetType::INHERIT);
+}
+
+/// The powers that @p effects grant without a condition ("Incarnate.Alpha_Silent.Damage_Very_Rare").
+QStringList grantedPowersOf(const PowerEffects &effects)
+{
+    QStringList granted;
+    QStringList conditional;
+    forEachCountedTemplate(effects.groups, QString(), conditional, [&granted](const EffectTemplate &effect) {
+        if (effect.attribs.contains(u"Grant_Power"_s))
+            granted += effect.grantedPowers;
+    });
+    return granted;
+}
+
+/** @brief The powers beside the build positions: the incarnates, the accolades and what they grant. */
+struct PowersBeside {
+    QList<const Power *> powers;
+    /// What the Alpha slot adds to every power's enhancement.
+    QList<const PowerEffects *> globalEnhancements;
+};
+
+PowersBeside powersBeside(const Build &build, const Catalogue &catalogue)
+{
+    PowersBeside beside;
+    QList<const Power *> chosen;
+    for (int slot = 0; slot < Build::incarnateSlotCount; ++slot) {
+        if (const Power *power = build.incarnate(slot); power && !power->label().isEmpty())
+            chosen.append(power);
+    }
+    for (const Power *accolade : build.accolades)
+        chosen.append(accolade);
+    for (const Power *power : std::as_const(chosen)) {
+        beside.powers.append(power);
+        for (const QString &name : grantedPowersOf(power->effects())) {
+            const Power *granted = catalogue.findPower(name);
+            if (!granted)
+                continue;
+            if (granted->effects().activation == PowerActivation::GlobalEnhancement)
+                beside.globalEnhancements.append(&granted->effects());
+            else
+                beside.powers.append(granted);
+        }
+    }
+    return beside;
+}
+
 /** @brief One placed power while the totals are computed. */
 struct PlacedPower {
-    const BuildSlotEntry *position = nullptr;
+    const Power *power = nullptr;
     EnhancementStrengths strengths;
     PowerFigures figures;
 };
 
-PlacedPower placedPowerOf(const BuildSlotEntry &position, const QList<const PowerEffects *> &globalEnhancements, const Context &context)
+PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, const QList<const PowerEffects *> &globalEnhancements, const Context &context)
 {
     PlacedPower placed;
-    placed.position = &position;
-    const Power &power = *position.power();
-    for (const EnhancementSlot *slot : *position.enhancementSlots()) {
-        if (!slot->boost()->label().isEmpty())
-            placed.strengths.add(slottedEnhancementOf(*slot), context.tables);
+    placed.power = &power;
+    if (position) {
+        for (const EnhancementSlot *slot : *position->enhancementSlots()) {
+            if (!slot->boost()->label().isEmpty())
+                placed.strengths.add(slottedEnhancementOf(*slot), context.tables);
+        }
     }
     for (const PowerEffects *global : globalEnhancements)
         placed.strengths.addGlobal(*global, context.tables, context.level);
@@ -172,7 +223,7 @@ PlacedPower placedPowerOf(const BuildSlotEntry &position, const QList<const Powe
     const PowerEffects &effects = power.effects();
     figures.power = power.value();
     figures.name = power.label();
-    figures.included = isIncluded(position);
+    figures.included = position ? isIncluded(*position) : includedByDefault(power, true);
     figures.baseRecharge = effects.rechargeTime;
     figures.baseEnduranceCost = effects.enduranceCost;
 
@@ -282,19 +333,23 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
     totals.archetype = archetype->label();
     const Context context{archetype->tables(), level};
 
-    const QList<const PowerEffects *> globalEnhancements;
+    const PowersBeside beside = powersBeside(build, catalogue);
     Sums sums;
     QStringList conditional;
     QList<PlacedPower> placed;
+    const auto place = [&](const Power &power, const BuildSlotEntry *position) {
+        placed.append(placedPowerOf(power, position, beside.globalEnhancements, context));
+        if (placed.last().figures.included)
+            addToSums(sums, power.effects(), &placed.last().strengths, power.value(), context, conditional);
+    };
     for (const RecordList<BuildSlotEntry> *positions : {&build.buildSlots, &build.inherentSlots}) {
         for (const BuildSlotEntry *position : *positions) {
-            if (position->power()->label().isEmpty())
-                continue;
-            placed.append(placedPowerOf(*position, globalEnhancements, context));
-            if (placed.last().figures.included)
-                addToSums(sums, position->power()->effects(), &placed.last().strengths, position->power()->value(), context, conditional);
+            if (!position->power()->label().isEmpty())
+                place(*position->power(), position);
         }
     }
+    for (const Power *power : beside.powers)
+        place(*power, nullptr);
     for (const QString &bonus : countedBonusPowers(build)) {
         const auto found = catalogue.setBonusEffects.constFind(bonus.toLower());
         if (found != catalogue.setBonusEffects.cend())
@@ -310,7 +365,7 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
         const double rechargeStrength = std::min(1.0 + power.strengths.of(u"RechargeTime"_s) + totals.recharge, rechargeCap);
         figures.recharge = figures.baseRecharge / rechargeStrength;
         figures.enduranceCost = figures.baseEnduranceCost / (1.0 + power.strengths.of(u"EnduranceDiscount"_s) + sums.enduranceDiscount);
-        const PowerEffects &effects = power.position->power()->effects();
+        const PowerEffects &effects = power.power->effects();
         if (figures.included && effects.activation == PowerActivation::Toggle && effects.activatePeriod > 0.0)
             totals.enduranceUse += figures.enduranceCost / effects.activatePeriod;
         totals.powers.append(figures);
