@@ -189,8 +189,14 @@ PowerEffects effectsOf(simdjson::dom::object file)
     effects.activationTime = numberOf(file, "activation_time");
     effects.activatePeriod = numberOf(file, "activate_period");
     effects.ignoresStrength = booleanOf(file, "ignore_strength");
+    // A power centred on its caster reaches the caster along with friends (the set bonuses, which
+    // name only the caster's pets), but not along with foes (a damage aura).
     const QStringList affected = textsOf(file, "targets_affected");
-    effects.affectsSelf = affected.contains(u"Self"_s) || affected.contains(u"Caster"_s);
+    const bool namesCaster = affected.contains(u"Self"_s) || affected.contains(u"Caster"_s);
+    const bool onFoes = std::ranges::any_of(affected, [](const QString &target) {
+        return target.startsWith(u"Foe");
+    });
+    effects.affectsSelf = namesCaster || (textOf(file, "target_type") == u"Self" && !onFoes);
     effects.enhancementType = textsOf(file, "boosts_allowed").value(0);
     effects.groups = groupsOf(file, "effects");
     return effects;
@@ -232,7 +238,8 @@ DocumentRead documentOf(const Json &json)
 const QStringList &powerFileMembers()
 {
     static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s, u"type"_s,
-        u"recharge_time"_s, u"endurance_cost"_s, u"activation_time"_s, u"activate_period"_s, u"ignore_strength"_s, u"targets_affected"_s, u"effects"_s};
+        u"recharge_time"_s, u"endurance_cost"_s, u"activation_time"_s, u"activate_period"_s, u"ignore_strength"_s, u"target_type"_s, u"targets_affected"_s,
+        u"effects"_s};
     return members;
 }
 

@@ -112,9 +112,14 @@ void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &sou
     }
 }
 
-/// Adds to @p sums what @p effects give the caster, enhanced by @p strengths where the template allows it.
-void addToSums(
-    Sums &sums, const PowerEffects &effects, const EnhancementStrengths *strengths, const QString &source, const Context &context, QStringList &conditional)
+/// The data set holds the slot-count set bonuses at this share of the strength the game shows and
+/// gives, all but recharge; the pieces' globals are held at full strength (setbonuses/bonusfigure.cpp).
+constexpr double slotCountBonusShare = 0.4;
+
+/// Adds to @p sums what @p effects give the caster, enhanced by @p strengths where the template allows it;
+/// a slot-count set bonus (@p slotCountBonus) at the strength the game shows.
+void addToSums(Sums &sums, const PowerEffects &effects, const EnhancementStrengths *strengths, const QString &source, const Context &context,
+    QStringList &conditional, bool slotCountBonus = false)
 {
     forEachCountedTemplate(effects.groups, source, conditional, [&](const EffectTemplate &effect) {
         if (effect.type != u"Magnitude" || !reachesCaster(effect, effects))
@@ -123,7 +128,8 @@ void addToSums(
         const bool enhanced = strengths && !effect.ignoresStrength && !effects.ignoresStrength;
         for (const QString &attrib : effect.attribs) {
             const double strength = enhanced ? strengths->of(enhancementKey(attrib, effect.aspect == u"Resistance")) : 0.0;
-            sums.add(attrib, effect.aspect, value * (1.0 + strength));
+            const double shown = slotCountBonus && attrib != u"RechargeTime" ? value / slotCountBonusShare : value;
+            sums.add(attrib, effect.aspect, shown * (1.0 + strength));
         }
     });
 }
@@ -272,21 +278,29 @@ double capped(BuildTotals &totals, const QString &key, double value, double cap)
     return cap;
 }
 
-/// The bonus powers of the set bonuses the build turns on and counts.
-QStringList countedBonusPowers(const Build &build)
+struct CountedBonus {
+    QString power;
+    bool slotCount = true;
+};
+
+/// The bonus powers of the set bonuses the build turns on and counts: the rule of five and PvP as the
+/// set bonus view has them.
+QList<CountedBonus> countedBonusPowers(const Build &build)
 {
     const SetBonusSummary summary = summarizeSetBonuses(build);
-    QStringList powers;
-    const auto addPowers = [&powers](const ActiveBonus &bonus) {
-        if (!bonus.suppressed)
-            powers += bonus.power.split(u" + "_s);
+    QList<CountedBonus> powers;
+    const auto addPowers = [&powers](const ActiveBonus &bonus, bool slotCount) {
+        if (bonus.suppressed)
+            return;
+        for (const QString &power : bonus.power.split(u" + "_s))
+            powers.append({power, slotCount});
     };
     for (const SlottedSet &set : summary.sets) {
         for (const ActiveBonus &bonus : set.bonuses)
-            addPowers(bonus);
+            addPowers(bonus, true);
     }
     for (const GlobalBonus &global : summary.globals)
-        addPowers(global.bonus);
+        addPowers(global.bonus, false);
     return powers;
 }
 
@@ -350,10 +364,10 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
     }
     for (const Power *power : beside.powers)
         place(*power, nullptr);
-    for (const QString &bonus : countedBonusPowers(build)) {
-        const auto found = catalogue.setBonusEffects.constFind(bonus.toLower());
+    for (const CountedBonus &bonus : countedBonusPowers(build)) {
+        const auto found = catalogue.setBonusEffects.constFind(bonus.power.toLower());
         if (found != catalogue.setBonusEffects.cend())
-            addToSums(sums, *found, nullptr, bonus, context, conditional);
+            addToSums(sums, *found, nullptr, bonus.power, context, conditional, bonus.slotCount);
     }
 
     applyCaps(totals, sums, context);
