@@ -1,6 +1,7 @@
 // The totals of small builds on the carried data against the figures the game publishes at level 50.
 
 #include "character/build.h"
+#include "character/incarnates.h"
 #include "tests/loadtesting.h"
 #include "totals/enhancement.h"
 #include "totals/totalscalculator.h"
@@ -23,6 +24,7 @@ LoadingCatalogue &carried()
         EXPECT_FALSE(runToEnd(loader.fetchArchetypes()).failed);
         EXPECT_FALSE(runToEnd(loader.fetchPools()).failed);
         EXPECT_FALSE(runToEnd(loader.fetchInherents()).failed);
+        EXPECT_FALSE(runToEnd(loader.fetchIncarnates()).failed);
         return catalogue;
     }();
     return *loading;
@@ -161,4 +163,32 @@ TEST(PublishedFigures, FitnessInherents)
     EXPECT_NEAR(totals.regeneration, 0.40, 1e-9);
     EXPECT_NEAR(totals.recoveryPerSecond, 1.25 * 100.0 / 60.0, 1e-6);
     EXPECT_NEAR(totals.regenerationPerSecond, 0.25 * 1.4 * 1338.6208 / 60.0, 1e-3);
+}
+
+TEST(PublishedFigures, AlphaAddsPartlyPastDiversification)
+{
+    Power *hasten = power(carried().catalogue.pools, u"Pool.Speed.Hasten"_s);
+    Power *agility = carried().catalogue.findPower(u"Incarnate.Alpha.Agility_Core_Paragon"_s);
+    Boost *recharge = generic(u"Recharge Reduction"_s);
+    ASSERT_TRUE(hasten && agility && recharge);
+    SmallBuild build;
+    build.place(hasten, {recharge, recharge, recharge});
+    ASSERT_TRUE(chooseIncarnate(build.build, 0, agility));
+    const BuildTotals totals = computeBuildTotals(build.build, archetype(u"scrapper"_s), carried().catalogue);
+    // +33 % recharge, 22 % of it past diversification: 3 x 42.38 % + 11 % diversified, then + 22 %.
+    const double enhancement = 0.7 + 0.2 * 0.9 + 0.1 * 0.7 + (3 * 0.4238 + 0.11 - 1.0) * 0.15 + 0.22;
+    EXPECT_NEAR(figuresOf(totals, u"Pool.Speed.Hasten"_s)->recharge, 450.0 / (1.0 + enhancement), 0.01);
+}
+
+TEST(PublishedFigures, Accolades)
+{
+    SmallBuild build;
+    for (const QString &name : {u"Temporary_Powers.Accolades.The_Atlas_Medallion"_s, u"Temporary_Powers.Accolades.Freedom_Phalanx_Reserve"_s}) {
+        Power *accolade = carried().catalogue.findPower(name);
+        ASSERT_TRUE(accolade) << qPrintable(name);
+        ASSERT_TRUE(addAccolade(build.build, accolade));
+    }
+    const BuildTotals totals = computeBuildTotals(build.build, archetype(u"scrapper"_s), carried().catalogue);
+    EXPECT_NEAR(totals.maxEndurance, 105.0, 1e-9) << "The Atlas Medallion: +5 endurance";
+    EXPECT_NEAR(totals.maxHitPoints, 1338.62 * 1.1, 0.05) << "Freedom Phalanx Reserve: +10 % hit points";
 }
