@@ -46,6 +46,8 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
 
     std::vector<Prefetch> reads;
     reads.push_back(m_source.prefetch({paths::boostTable.toString()}));
+    reads.push_back(m_source.prefetch({paths::boostPowersetIndex.toString()}, boostPowersetIndexMembers,
+        FollowUp{&CatalogueLoader::specialBoostFilesOf, specialBoostFileMembers, DocumentForm::Json, nullptr}));
     reads.push_back(
         m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, setFileMembers, DocumentForm::Json, nullptr}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));

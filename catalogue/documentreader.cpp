@@ -97,6 +97,7 @@ PowerFileValues powerFileValues(simdjson::dom::object file)
         values.icon = icon.is_null() ? u"null"_s : textOf(icon);
     values.description = textOf(file, "display_help");
     values.requirements = textOf(file, "requires");
+    values.type = textOf(file, "type");
     values.boostsAllowed = textsOf(file, "boosts_allowed");
     values.allowedBoostsetCats = textsOf(file, "allowed_boostset_cats");
     return values;
@@ -123,7 +124,7 @@ DocumentRead documentOf(const Json &json)
 
 const QStringList &powerFileMembers()
 {
-    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
+    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"type"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s};
     return members;
 }
 

@@ -24,6 +24,8 @@ struct PowerFileValues {
     QString description;
     /// requires
     QString requirements;
+    /// type: "Click", "Toggle", "Auto", ...
+    QString type;
     QStringList boostsAllowed;
     QStringList allowedBoostsetCats;
 };

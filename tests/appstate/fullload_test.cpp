@@ -143,20 +143,20 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
         EXPECT_TRUE(position->enhancementSlots()->first()->boost()->label().isEmpty());
     }
 
-    // 4,750 files of the data set (the set bonus table among them) and the two tables of our own.
-    EXPECT_EQ(load.source.readCount(), 4752);
+    // 4,830 files of the data set (the set bonus table and the special enhancements among them) and the two tables of our own.
+    EXPECT_EQ(load.source.readCount(), 4832);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
 
     // Everything the full download would read is loaded already.
     ASSERT_FALSE(runToEnd(load.store.loadSequence().fetchDatabaseAgain()).failed);
-    EXPECT_EQ(load.source.readCount(), 4752);
+    EXPECT_EQ(load.source.readCount(), 4832);
 }
 
 TEST(FullLoad, ReadingAheadReadsEachFileOnceAndLoadsTheSameCatalogue)
 {
     CarriedLoad load(1, Start::ReadAhead);
     ASSERT_FALSE(load.outcome.failed) << qPrintable(load.outcome.failure);
-    EXPECT_EQ(load.source.readCount(), 4752);
+    EXPECT_EQ(load.source.readCount(), 4832);
     EXPECT_EQ(load.source.workerReadCount(), load.source.readCount()) << "a file read ahead was read again, or never taken";
 
     qsizetype powersLoaded = 0;
@@ -186,7 +186,7 @@ TEST(FullLoad, ModeMinusOneReadsOnlyWhatTheListsNeed)
             EXPECT_TRUE(parts.at(4) == u"epic" || parts.at(4) == u"pool" || parts.at(4) == u"inherent") << qPrintable(path);
         }
     }
-    EXPECT_EQ(load.source.readCount(), 563);
+    EXPECT_EQ(load.source.readCount(), 643);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
     EXPECT_EQ(inherentLevels(load.store), QList<int>({1, 1, 2, 1, 1, 1, 1}));
     EXPECT_EQ(load.store.catalogue().archetypes.size(), 15);
