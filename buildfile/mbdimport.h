@@ -38,11 +38,15 @@ struct MbdImportItem {
         UnknownEnhancement,
         /// An archetype, origin or alignment that the planner does not know.
         UnknownChoice,
+        /// A slot entry whose level had no free slot took the nearest free slot (`current`: its level).
+        SlotMoved,
+        /// An enhancement's "IoLevel", "RelativeLevel" or "Grade" that is not valid (`current`: the default read instead).
+        InvalidEnhancementLevel,
     };
     Kind kind = Kind::Placed;
     /// The name as the file writes it.
     QString name;
-    /// For PlacedRenamed: the name it was found under.
+    /// For PlacedRenamed: the name it was found under; for SlotMoved and InvalidEnhancementLevel what was taken instead.
     QString current;
 
     bool operator==(const MbdImportItem &) const = default;
@@ -55,7 +59,7 @@ struct MbdImportItem {
 struct MbdImportReport {
     /// Power entries that found their position.
     int powersPlaced = 0;
-    /// Slot entries that found their slot (the own slot or a pool slot).
+    /// Slot entries that found their slot (the own slot, a pool slot of their level or the nearest free one).
     int slotsPlaced = 0;
     /// Slot entries with a slot whose enhancement names something ("Enhancement" or "Uid")...
     int enhancementsNamed = 0;
@@ -119,7 +123,11 @@ public:
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
-    /// The record an enhancement's internal name names, else its exact piece name, else the lookup by name.
+    /// lookUpEnhancement() of a slot's enhancement, under its current name when the piece was renamed;
+    /// nullptr, and a console line, when the lookup fails.
+    [[nodiscard]] QCoro::Task<Boost *> lookUpSlotEnhancement(MbdEnhancement enhancement);
+    /// The record an enhancement's internal name names, else its exact piece name, else a special
+    /// enhancement's name, else the lookup by name.
     [[nodiscard]] QCoro::Task<Boost *> lookUpEnhancement(QString uid, QString name);
     /// Raises the notification of the problems beyond maximumNotifications.
     MbdImportReport finished(MbdImportReport report);

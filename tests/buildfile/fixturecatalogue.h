@@ -13,7 +13,8 @@ class PlannerStore;
  * Archetypes BLASTER (primaries Fire Blast, Ice Blast; secondary Fire Manipulation; epic Cold
  * Mastery) and ARACHNOS SOLDIER; pools Fighting, Flight, Leadership, Leaping, Speed; inherent powersets
  * Inherent (Brawl, Sprint, Rest, Stance) and Inherent Fitness (Swift, Hurdle, Health, Stamina); generics
- * Accuracy, Damage, Recharge Reduction, Slow, Magic Boost; categories Defense Sets (Luck of the Gambler),
+ * Accuracy, Damage, Recharge Reduction, Slow, Magic Boost; the special enhancement Lysosome Exposure
+ * (Hamidon_DeBuff_Accuracy); categories Defense Sets (Luck of the Gambler),
  * Melee Damage (Hecatomb), Ranged Damage (Superior Winter's Bite) and Slow Movement.
  */
 void fillFixtureCatalogue(PlannerStore &store);
