@@ -91,8 +91,10 @@ struct BuildFileImport {
  * Beyond the plain rules it keeps the build sound and reads files of other planners: an enhancement's
  * "Uid" is resolved first, then its exact piece name, then the lookup by name; a power is placed once;
  * a power displaced from its position is released; entries after the build picks fill only positions
- * still empty; powers the game grants are skipped without a word; known renames of this data revision
- * are followed (importednames.h).
+ * still empty; a slot entry whose level has no free slot takes the nearest free slot, a later one
+ * first; powers the game grants are skipped without a word; known renames of this data revision
+ * are followed (importednames.h). Each slot keeps its enhancement's level, booster level and grade, and
+ * each position its "StatInclude".
  */
 class MbdImporter
 {

@@ -34,7 +34,7 @@ StatsRun runStats(const QStringList &arguments)
 
 } // namespace
 
-// Mode -1 reads 563 files; the full load with mode 1 is the default and the load test's business.
+// Mode -1 reads 643 files (80 of them the special enhancements' index and power files); the full load with mode 1 is the default and the load test's business.
 TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
 {
     const StatsRun run = runStats({u"--mode"_s, u"-1"_s});
@@ -51,7 +51,7 @@ TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
         {u"sets_loaded"_s, u"0"_s},
         {u"pieces"_s, u"0"_s},
         {u"pools"_s, u"15"_s},
-        {u"reads"_s, u"563"_s},
+        {u"reads"_s, u"643"_s},
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(run.values.value(it.key()), it.value()) << qPrintable(it.key());
