@@ -218,10 +218,28 @@ QString uidOfBoost(const Boost &boost)
     return internalName ? boost.value() : QString();
 }
 
+Boost *specialBoostNamed(const Catalogue &catalogue, const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (Boost *special : catalogue.specialBoosts) {
+        const QString &label = special->label();
+        const qsizetype aspects = label.indexOf(u" (");
+        if (label == name || (aspects > 0 && QStringView(label).first(aspects) == name))
+            return special;
+    }
+    return nullptr;
+}
+
 QCoro::Task<Boost *> resolveBoostUid(const Catalogue &catalogue, CatalogueLoader &loader, QString uid)
 {
     if (uid.isEmpty())
         co_return nullptr;
+    // Compared without regard to case, as the generics' aspects are.
+    for (Boost *special : catalogue.specialBoosts) {
+        if (special->value().compare(uid, Qt::CaseInsensitive) == 0)
+            co_return special;
+    }
 
     const QString genericType = genericTypeForUid(uid);
     for (Boost *generic : catalogue.genericBoosts) {

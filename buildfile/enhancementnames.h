@@ -36,8 +36,8 @@ class CatalogueLoader;
 
 /**
  * The type of the generic enhancement ("Enhance Accuracy") that a generic IO, training, or origin
- * enhancement's internal name stands for; empty for any other name (Hamidon origin enhancements
- * included: the catalogue holds no record for them).
+ * enhancement's internal name stands for; empty for any other name (the special enhancements, such as
+ * "Hamidon_DeBuff_Accuracy", included: they are records of their own).
  */
 [[nodiscard]] QString genericTypeForUid(const QString &uid);
 
@@ -46,6 +46,13 @@ class CatalogueLoader;
  * generic enhancement, the type itself for an origin type ("Science_Boost"); empty for a category record.
  */
 [[nodiscard]] QString uidOfBoost(const Boost &boost);
+
+/**
+ * The special enhancement (Hamidon, Hydra, Titan, D-Sync, Yin's) that @p name names: its display name
+ * ("Membrane Exposure (Rech/ToHit/Def)") or that name without its aspects in parentheses, as files
+ * write it ("Membrane Exposure"); nullptr when none does.
+ */
+[[nodiscard]] Boost *specialBoostNamed(const Catalogue &catalogue, const QString &name);
 
 /**
  * The catalogue record that @p uid names, or nullptr. Sets that the name points at are loaded first

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace zarno {
@@ -22,10 +23,16 @@ struct MbdEnhancement {
     QString uid;
     /// Display name of the enhancement: a set piece's full name, a generic's or a category's name.
     QString enhancement;
+    /// "None", or an origin enhancement's grade: "TrainingO", "DualO", "SingleO".
     QString grade = QStringLiteral("None");
+    /// Counted from 0: 49 is a level-50 enhancement.
     int ioLevel = 49;
+    /// "Even", or the boosters ("PlusOne" to "PlusFive"), or below level ("MinusOne" to "MinusThree").
     QString relativeLevel = QStringLiteral("Even");
     bool obtained = false;
+
+    /// What the reader gives an "IoLevel" that is no whole number: outside every level, so the import notes it.
+    static constexpr int unreadableIoLevel = std::numeric_limits<int>::min();
 
     bool operator==(const MbdEnhancement &) const = default;
 };

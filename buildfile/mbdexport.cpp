@@ -31,6 +31,7 @@ MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position)
     MbdPowerEntry entry;
     entry.powerName = position.power() ? position.power()->value() : QString();
     entry.level = position.level();
+    entry.statInclude = position.statInclude();
     for (const EnhancementSlot *slot : *position.enhancementSlots()) {
         MbdSlotEntry slotEntry;
         // The own slot has no level of its own.
@@ -40,6 +41,9 @@ MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position)
             MbdEnhancement enhancement;
             enhancement.uid = uidOfBoost(*boost);
             enhancement.enhancement = boost->label();
+            enhancement.grade = enhancementGradeName(slot->grade());
+            enhancement.ioLevel = slot->ioLevel();
+            enhancement.relativeLevel = relativeLevelName(slot->relativeLevel());
             slotEntry.enhancement = enhancement;
         }
         entry.slotEntries.append(slotEntry);

@@ -9,9 +9,10 @@ class BuildSlotEntry;
 class Selection;
 
 /**
- * One position as a power entry: its power's full name and its level, then one slot entry per slot in
- * the position's order, the own slot written at the position's level. A slot whose boost has an empty
- * label is written empty (null).
+ * One position as a power entry: its power's full name, its level and whether it counts for totals,
+ * then one slot entry per slot in the position's order, the own slot written at the position's level,
+ * each enhancement with its level, booster level and grade. A slot whose boost has an empty label is
+ * written empty (null).
  */
 [[nodiscard]] MbdPowerEntry createMbdPowerEntry(const BuildSlotEntry &position);
 

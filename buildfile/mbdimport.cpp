@@ -1,6 +1,7 @@
 #include "buildfile/mbdimport.h"
 
 #include "buildfile/enhancementnames.h"
+#include "buildfile/mbdenhancementlevel.h"
 #include "buildfile/mbdfile.h"
 #include "buildfile/mbdreader.h"
 #include "buildfile/mbdtext.h"
@@ -72,6 +73,20 @@ BuildSlotEntry *emptyPositionOfLevel(const Build &build, const Power *power, int
     return getBuildSlotByLevel(build, level, true);
 }
 
+// A slot entry of a level where the pool had no free slot: it takes the nearest free slot once every
+// other entry has taken the slot of its own level.
+struct MovedSlot {
+    BuildSlotEntry *position;
+    const Power *power;
+    const MbdPowerEntry *entry;
+    const MbdSlotEntry *slotEntry;
+};
+
+bool namesEnhancement(const MbdSlotEntry &slotEntry)
+{
+    return slotEntry.enhancement && !(slotEntry.enhancement->enhancement.isEmpty() && slotEntry.enhancement->uid.isEmpty());
+}
+
 // A power of an inherent powerset, which the game grants; the data lacks some of them (Fast Snipe).
 bool inInherentPowerset(const Catalogue &catalogue, const QString &powerName)
 {
@@ -113,6 +128,10 @@ QString importItemKindName(MbdImportItem::Kind kind)
         return u"unknown enhancement"_s;
     case MbdImportItem::Kind::UnknownChoice:
         return u"unknown archetype, origin or alignment"_s;
+    case MbdImportItem::Kind::SlotMoved:
+        return u"slot moved"_s;
+    case MbdImportItem::Kind::InvalidEnhancementLevel:
+        return u"invalid enhancement level"_s;
     }
     return {};
 }
@@ -212,6 +231,27 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
 
     // Where each power placed so far was recorded, to release it when a later entry takes its position.
     QHash<const Power *, qsizetype> placedItems;
+    QList<MovedSlot> movedSlots;
+    // The enhancement a slot entry names, at the level, booster level and grade the file gives it.
+    const auto fillSlot = [&](EnhancementSlot *slot, const MbdEnhancement &enhancement, Boost *boost, const QString &powerLabel) {
+        ++report.enhancementsNamed;
+        const QString written = enhancement.enhancement.isEmpty() ? enhancement.uid : enhancement.enhancement;
+        if (!boost) {
+            record(Kind::UnknownEnhancement, written);
+            notice(u"Unknown Enhancement "_s + written);
+            return;
+        }
+        const QString renamedPiece = currentName(renamedPieces, enhancement.enhancement).toString();
+        if (!renamedPiece.isEmpty() && boost->label() == renamedPiece)
+            record(Kind::PlacedRenamed, enhancement.enhancement, renamedPiece);
+        const MbdEnhancementLevelRead level = readMbdEnhancementLevel(enhancement);
+        for (const MbdEnhancementLevelRead::Fallback &fallback : level.fallbacks) {
+            record(Kind::InvalidEnhancementLevel, fallback.written, fallback.readAs);
+            notice(u"%1 %2 of %3 in %4 is not valid; read as %5"_s.arg(fallback.member, fallback.written, written, powerLabel, fallback.readAs));
+        }
+        addEnhancementToSlot(slot, boost, level.level);
+        ++report.enhancementsResolved;
+    };
     for (qsizetype index = 0; index < file.powerEntries.size(); ++index) {
         const MbdPowerEntry &entry = file.powerEntries.at(index);
         if (entry.powerName.isEmpty() || entry.level < 0)
@@ -277,53 +317,58 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         record(renamedTo.isEmpty() ? Kind::Placed : Kind::PlacedRenamed, entry.powerName, renamedTo);
         ++report.powersPlaced;
 
+        position->setStatInclude(entry.statInclude);
+
         for (qsizetype slotIndex = 0; slotIndex < entry.slotEntries.size(); ++slotIndex) {
             const MbdSlotEntry &slotEntry = entry.slotEntries.at(slotIndex);
             EnhancementSlot *slot = nullptr;
             if (slotIndex == 0) {
                 if (!position->enhancementSlots()->isEmpty())
                     slot = position->enhancementSlots()->first();
+                if (!slot) {
+                    record(Kind::NoEnhancementSlot, entry.powerName);
+                    notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
+                    continue;
+                }
             } else {
                 slot = getEnhancementSlotByLevel(build, slotEntry.level, true);
-                if (slot)
-                    addEnhancementSlotTo(build, slot, position);
-            }
-            if (!slot) {
-                record(Kind::NoEnhancementSlot, entry.powerName);
-                notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
-                continue;
+                if (!slot) {
+                    movedSlots.append({position, power, &entry, &slotEntry});
+                    continue;
+                }
+                addEnhancementSlotTo(build, slot, position);
             }
             ++report.slotsPlaced;
-
-            if (!slotEntry.enhancement)
+            if (!namesEnhancement(slotEntry))
                 continue;
-            const QString name = slotEntry.enhancement->enhancement;
-            const QString uid = slotEntry.enhancement->uid;
-            if (name.isEmpty() && uid.isEmpty())
-                continue;
-            ++report.enhancementsNamed;
-
-            const QString renamedPiece = currentName(renamedPieces, name).toString();
-            Boost *boost = nullptr;
-            try {
-                const QCoro::Task<Boost *> lookup = lookUpEnhancement(uid, renamedPiece.isEmpty() ? name : renamedPiece);
-                boost = co_await lookup;
-            } catch (const std::exception &error) {
-                qCWarning(buildLog) << "loadMBDObject: looking up" << (uid.isEmpty() ? name : uid) << "failed:" << error.what();
-            }
+            const QCoro::Task<Boost *> lookup = lookUpSlotEnhancement(*slotEntry.enhancement);
+            Boost *boost = co_await lookup;
             if (interrupted())
                 co_return finished(std::move(report));
-            const QString written = name.isEmpty() ? uid : name;
-            if (!boost) {
-                record(Kind::UnknownEnhancement, written);
-                notice(u"Unknown Enhancement "_s + written);
-                continue;
-            }
-            if (!renamedPiece.isEmpty() && boost->label() == renamedPiece)
-                record(Kind::PlacedRenamed, name, renamedPiece);
-            addEnhancementToSlot(slot, boost);
-            ++report.enhancementsResolved;
+            fillSlot(slot, *slotEntry.enhancement, boost, power->label());
         }
+    }
+
+    // Files of other planners give slots levels where this build has none free; each such slot takes
+    // the nearest free slot the position may hold, a later one first.
+    for (const MovedSlot &moved : std::as_const(movedSlots)) {
+        EnhancementSlot *slot = nearestFreeEnhancementSlot(build, moved.slotEntry->level, moved.position);
+        if (!slot) {
+            record(Kind::NoEnhancementSlot, moved.entry->powerName);
+            notice(u"Unable to find Enhancement Slot for "_s + moved.entry->powerName);
+            continue;
+        }
+        addEnhancementSlotTo(build, slot, moved.position);
+        ++report.slotsPlaced;
+        record(Kind::SlotMoved, u"%1 at level %2"_s.arg(moved.entry->powerName).arg(moved.slotEntry->level), u"level %1"_s.arg(slot->level()));
+        notice(u"Slot of %1 moved from level %2 to %3"_s.arg(moved.power->label()).arg(moved.slotEntry->level).arg(slot->level()));
+        if (!namesEnhancement(*moved.slotEntry))
+            continue;
+        const QCoro::Task<Boost *> lookup = lookUpSlotEnhancement(*moved.slotEntry->enhancement);
+        Boost *boost = co_await lookup;
+        if (interrupted())
+            co_return finished(std::move(report));
+        fillSlot(slot, *moved.slotEntry->enhancement, boost, moved.power->label());
     }
     co_return finished(std::move(report));
 }
@@ -360,6 +405,19 @@ void MbdImporter::placeBesideThePositions(const MbdPowerEntry &entry, MbdImportR
         problem(Kind::NoEnhancementSlot, u"Unable to find Enhancement Slot for "_s);
 }
 
+QCoro::Task<Boost *> MbdImporter::lookUpSlotEnhancement(MbdEnhancement enhancement)
+{
+    const QString &name = enhancement.enhancement;
+    const QString renamedPiece = currentName(renamedPieces, name).toString();
+    try {
+        const QCoro::Task<Boost *> lookup = lookUpEnhancement(enhancement.uid, renamedPiece.isEmpty() ? name : renamedPiece);
+        co_return co_await lookup;
+    } catch (const std::exception &error) {
+        qCWarning(buildLog) << "loadMBDObject: looking up" << (enhancement.uid.isEmpty() ? name : enhancement.uid) << "failed:" << error.what();
+    }
+    co_return nullptr;
+}
+
 QCoro::Task<Boost *> MbdImporter::lookUpEnhancement(QString uid, QString name)
 {
     // The internal name is unambiguous where display names are not: two sets share a piece label.
@@ -373,6 +431,8 @@ QCoro::Task<Boost *> MbdImporter::lookUpEnhancement(QString uid, QString name)
     const QCoro::Task<Boost *> exact = findPieceByName(m_catalogue, m_loader, name);
     if (Boost *boost = co_await exact)
         co_return boost;
+    if (Boost *special = specialBoostNamed(m_catalogue, name))
+        co_return special;
     const QCoro::Task<Boost *> byName = m_loader.getBoost(name, true);
     co_return co_await byName;
 }

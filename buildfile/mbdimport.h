@@ -38,11 +38,15 @@ struct MbdImportItem {
         UnknownEnhancement,
         /// An archetype, origin or alignment that the planner does not know.
         UnknownChoice,
+        /// A slot entry whose level had no free slot took the nearest free slot (`current`: its level).
+        SlotMoved,
+        /// An enhancement's "IoLevel", "RelativeLevel" or "Grade" that is not valid (`current`: the default read instead).
+        InvalidEnhancementLevel,
     };
     Kind kind = Kind::Placed;
     /// The name as the file writes it.
     QString name;
-    /// For PlacedRenamed: the name it was found under.
+    /// For PlacedRenamed: the name it was found under; for SlotMoved and InvalidEnhancementLevel what was taken instead.
     QString current;
 
     bool operator==(const MbdImportItem &) const = default;
@@ -55,7 +59,7 @@ struct MbdImportItem {
 struct MbdImportReport {
     /// Power entries that found their position.
     int powersPlaced = 0;
-    /// Slot entries that found their slot (the own slot or a pool slot).
+    /// Slot entries that found their slot (the own slot, a pool slot of their level or the nearest free one).
     int slotsPlaced = 0;
     /// Slot entries with a slot whose enhancement names something ("Enhancement" or "Uid")...
     int enhancementsNamed = 0;
@@ -87,8 +91,10 @@ struct BuildFileImport {
  * Beyond the plain rules it keeps the build sound and reads files of other planners: an enhancement's
  * "Uid" is resolved first, then its exact piece name, then the lookup by name; a power is placed once;
  * a power displaced from its position is released; entries after the build picks fill only positions
- * still empty; powers the game grants are skipped without a word; known renames of this data revision
- * are followed (importednames.h).
+ * still empty; a slot entry whose level has no free slot takes the nearest free slot, a later one
+ * first; powers the game grants are skipped without a word; known renames of this data revision
+ * are followed (importednames.h). Each slot keeps its enhancement's level, booster level and grade, and
+ * each position its "StatInclude".
  */
 class MbdImporter
 {
@@ -119,7 +125,11 @@ public:
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
-    /// The record an enhancement's internal name names, else its exact piece name, else the lookup by name.
+    /// lookUpEnhancement() of a slot's enhancement, under its current name when the piece was renamed;
+    /// nullptr, and a console line, when the lookup fails.
+    [[nodiscard]] QCoro::Task<Boost *> lookUpSlotEnhancement(MbdEnhancement enhancement);
+    /// The record an enhancement's internal name names, else its exact piece name, else a special
+    /// enhancement's name, else the lookup by name.
     [[nodiscard]] QCoro::Task<Boost *> lookUpEnhancement(QString uid, QString name);
     /// Places an incarnate entry into its slot or an accolade entry into the accolades, and reports it.
     void placeBesideThePositions(const MbdPowerEntry &entry, MbdImportReport &report);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,21 +28,26 @@ QString readText(const QJsonValue &value)
     }
 }
 
-int readInt(const QJsonValue &value)
+std::optional<int> readWholeNumber(const QJsonValue &value)
 {
     if (value.isDouble()) {
         const double number = value.toDouble();
         const bool whole = std::isfinite(number) && std::trunc(number) == number;
         if (whole && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
             return int(number);
-        return 0;
+        return std::nullopt;
     }
     if (value.isString()) {
         bool ok = false;
         const int number = value.toString().trimmed().toInt(&ok);
-        return ok ? number : 0;
+        return ok ? std::optional<int>(number) : std::nullopt;
     }
-    return 0;
+    return std::nullopt;
+}
+
+int readInt(const QJsonValue &value)
+{
+    return readWholeNumber(value).value_or(0);
 }
 
 MbdSlotEntry readSlotEntry(const QJsonObject &object)
@@ -54,6 +60,13 @@ MbdSlotEntry readSlotEntry(const QJsonObject &object)
         MbdEnhancement read;
         read.enhancement = readText(fields.value(u"Enhancement"));
         read.uid = readText(fields.value(u"Uid"));
+        // Absent members keep the defaults; present ones are kept as written, for the import to judge.
+        if (fields.contains(u"Grade"))
+            read.grade = readText(fields.value(u"Grade"));
+        if (fields.contains(u"RelativeLevel"))
+            read.relativeLevel = readText(fields.value(u"RelativeLevel"));
+        if (fields.contains(u"IoLevel"))
+            read.ioLevel = readWholeNumber(fields.value(u"IoLevel")).value_or(MbdEnhancement::unreadableIoLevel);
         slot.enhancement = read;
     }
     return slot;
@@ -64,6 +77,7 @@ MbdPowerEntry readPowerEntry(const QJsonObject &object)
     MbdPowerEntry entry;
     entry.powerName = readText(object.value(u"PowerName"));
     entry.level = readInt(object.value(u"Level"));
+    entry.statInclude = object.value(u"StatInclude").toBool(false);
     const QJsonArray slots = object.value(u"SlotEntries").toArray();
     entry.slotEntries.reserve(slots.size());
     for (const QJsonValueConstRef slot : slots)

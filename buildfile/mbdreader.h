@@ -8,8 +8,11 @@ namespace zarno {
 
 /**
  * Reads the members of an MBD root object that the import uses: "Class", "Origin", "Alignment",
- * "PowerSets" and "PowerEntries" with their "PowerName", "Level" and "SlotEntries" ("Level" and the
- * enhancement's "Enhancement" and "Uid"). Everything else keeps the records' defaults.
+ * "PowerSets" and "PowerEntries" with their "PowerName", "Level", "StatInclude" and "SlotEntries"
+ * ("Level" and the enhancement's "Enhancement", "Uid", "Grade", "IoLevel" and "RelativeLevel").
+ * Everything else keeps the records' defaults. "Grade" and "RelativeLevel" are kept as the file writes
+ * them (the import judges them); an "IoLevel" that is no whole number reads as
+ * MbdEnhancement::unreadableIoLevel; "StatInclude" that is no boolean reads as false.
  *
  * Files come from other planners and from people, so nothing is assumed about types: an absent or
  * unusable text reads as the empty text (a number or a boolean reads as its JSON text), an absent

@@ -62,6 +62,8 @@ public:
     /// The accolades, powers that badges grant; empty until the start-up load reads them.
     Powerset accolades{this};
     RecordList<Boost> genericBoosts{this};
+    /// Hamidon, Hydra, Titan, D-Sync and Yin's enhancements: no set holds them and no generic stands for them.
+    RecordList<Boost> specialBoosts{this};
     RecordList<BoostGroup> boostGroups{this};
     /// The effects and values of every set's bonuses, by set name; read with the set list.
     QHash<QString, SetBonusSources> setBonusTable;

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] QCoro::Task<> fetchBoostsets(int mode = 1);
     /// Reads the effects and values of the sets' bonuses; a failure goes to the console.
     [[nodiscard]] QCoro::Task<> fetchSetBonusTable();
+    /// Rebuilds the special enhancements from their power files; a failure goes to the console.
+    [[nodiscard]] QCoro::Task<> fetchSpecialBoosts();
     /// Reads and completes @p set unless it is loaded; @p group is the value of the category holding it.
     /// Failures go to the console and leave the set as it was.
     [[nodiscard]] QCoro::Task<> fetchBoostset(BoostSet *set, QString group);
@@ -176,6 +178,10 @@ private:
     [[nodiscard]] static QStringList archetypeFilesOf(const QJsonDocument &archetypeList);
     /// The primary and secondary category indexes an archetype file names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList categoryIndexesOf(const QJsonDocument &archetypeFile);
+    /// The power files of the special enhancements that the boost powerset index lists; pure, the worker thread runs it.
+    [[nodiscard]] static QStringList specialBoostFilesOf(const QJsonDocument &boostPowersetIndex);
+    /// The members of the boost powerset index and of a special enhancement's power file that fetchSpecialBoosts() reads.
+    static const QStringList boostPowersetIndexMembers;
     /// The members of a set file that fetchBoostset() reads.
     static const QStringList setFileMembers;
     /// The members of an archetype file that fetchArchetypes() reads.

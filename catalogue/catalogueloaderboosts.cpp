@@ -1,5 +1,6 @@
 // CatalogueLoader, the enhancement catalogue: generic enhancements and categories from the program's
-// own table, the sets of each category from the set group file, the pieces of a set from its set file.
+// own table, the special enhancements from their power files, the sets of each category from the set
+// group file, the pieces of a set from its set file.
 
 #include "catalogue/catalogueloader.h"
 
@@ -41,6 +42,17 @@ QStringList toStringList(const QJsonArray &array)
     for (const QJsonValue item : array)
         list.append(item.toString());
     return list;
+}
+
+// The special enhancements' families, as the boost powerset index names them ("boosts.hamidon_debuff_accuracy").
+constexpr QStringView specialBoostPrefixes[]
+    = {u"boosts.hamidon_", u"boosts.synthetic_hamidon_", u"boosts.hydra_", u"boosts.titan_", u"boosts.dsync_", u"boosts.yins_"};
+
+bool isSpecialBoost(QStringView powersetName)
+{
+    return std::any_of(std::begin(specialBoostPrefixes), std::end(specialBoostPrefixes), [powersetName](QStringView prefix) {
+        return powersetName.startsWith(prefix);
+    });
 }
 
 struct SetPiece {
@@ -131,6 +143,19 @@ FollowUp CatalogueLoader::setPowerFiles()
     return FollowUp{&CatalogueLoader::setPowerFilesOf, {}, DocumentForm::PowerFile, nullptr};
 }
 
+const QStringList CatalogueLoader::boostPowersetIndexMembers{u"powerset_names"_s};
+
+QStringList CatalogueLoader::specialBoostFilesOf(const QJsonDocument &boostPowersetIndex)
+{
+    QStringList files;
+    for (const QJsonValue entry : boostPowersetIndex.object().value(u"powerset_names").toArray()) {
+        const QString name = entry.toString();
+        if (isSpecialBoost(name))
+            files.append(paths::boostPowerFile(name.sliced(name.indexOf(u'.') + 1)));
+    }
+    return files;
+}
+
 const QStringList CatalogueLoader::setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"bonuses"_s, u"computed"_s};
 
 QCoro::Task<> CatalogueLoader::fetchBoosts()
@@ -179,6 +204,35 @@ QCoro::Task<> CatalogueLoader::fetchBoosts()
         groups.append(group);
     }
     m_catalogue.boostGroups.assign(groups);
+    co_await fetchSpecialBoosts();
+}
+
+QCoro::Task<> CatalogueLoader::fetchSpecialBoosts()
+{
+    // Without them the planner still works; a build that slots one reports it unknown.
+    try {
+        // GCC 12: no temporary with a destructor inside a co_await expression.
+        const QCoro::Task<QJsonDocument> indexRead = m_source.get(paths::boostPowersetIndex.toString(), boostPowersetIndexMembers);
+        const QJsonDocument index = co_await indexRead;
+        const QStringList files = specialBoostFilesOf(index);
+        const Prefetch ahead = m_source.prefetchPowerFiles(files);
+        QList<Boost *> boosts;
+        for (const QString &path : files) {
+            const QCoro::Task<PowerFileValues> read = m_source.getPowerFile(path);
+            PowerFileValues power = co_await read;
+            auto *boost = new Boost(&m_catalogue);
+            boost->setLabel(power.displayName);
+            boost->setValue(power.name);
+            boost->setGroup(u"special"_s);
+            // They are powers of the data set, and their pictures go by the powers' rule.
+            boost->setIcon((u"img:/icon/powers/"_s + power.icon).toLower());
+            boost->setEffects(std::move(power.effects));
+            boosts.append(boost);
+        }
+        m_catalogue.specialBoosts.assign(boosts);
+    } catch (const DataSourceError &error) {
+        qCWarning(catalogueLog).noquote() << error.what();
+    }
 }
 
 QCoro::Task<> CatalogueLoader::fetchSetBonusTable()

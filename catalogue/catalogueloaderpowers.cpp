@@ -84,6 +84,7 @@ QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
     power->setIcon((u"img:/icon/powers/"_s + file.icon).toLower());
     power->setDescription(file.description);
     power->setRequires(file.requirements);
+    power->setKind(powerKindNamed(file.type));
     power->setBoostsAllowed(file.boostsAllowed);
     power->setAllowedBoostsetCats(file.allowedBoostsetCats);
     power->setEffects(std::move(file.effects));

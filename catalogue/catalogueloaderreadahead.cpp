@@ -50,6 +50,8 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
     const auto pieceFiles = std::make_shared<const FollowUp>(setPowerFiles());
     reads.push_back(
         m_source.prefetch({paths::boostTable.toString()}, {}, FollowUp{&CatalogueLoader::inventionPowerFilesOf, {}, DocumentForm::PowerFile, nullptr}));
+    reads.push_back(m_source.prefetch({paths::boostPowersetIndex.toString()}, boostPowersetIndexMembers,
+        FollowUp{&CatalogueLoader::specialBoostFilesOf, {}, DocumentForm::PowerFile, nullptr}));
     reads.push_back(
         m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, setFileMembers, DocumentForm::Json, pieceFiles}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));

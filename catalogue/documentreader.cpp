@@ -109,18 +109,6 @@ bool booleanOf(simdjson::dom::object object, std::string_view key)
     return object.at_key(key).get_bool().get(flag) == simdjson::SUCCESS && flag;
 }
 
-PowerActivation activationOf(const QString &type)
-{
-    static const QHash<QString, PowerActivation> activations{
-        {u"Click"_s, PowerActivation::Click},
-        {u"Toggle"_s, PowerActivation::Toggle},
-        {u"Auto"_s, PowerActivation::Auto},
-        {u"Global Enhancement"_s, PowerActivation::GlobalEnhancement},
-        {u"Enhancement"_s, PowerActivation::Enhancement},
-    };
-    return activations.value(type, PowerActivation::Other);
-}
-
 // Template flags are written with their number: "IgnoreStrength (4)".
 bool hasFlag(const QStringList &flags, QStringView name)
 {
@@ -183,7 +171,6 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
 PowerEffects effectsOf(simdjson::dom::object file)
 {
     PowerEffects effects;
-    effects.activation = activationOf(textOf(file, "type"));
     effects.rechargeTime = numberOf(file, "recharge_time");
     effects.enduranceCost = numberOf(file, "endurance_cost");
     effects.activationTime = numberOf(file, "activation_time");
@@ -205,11 +192,14 @@ PowerEffects effectsOf(simdjson::dom::object file)
 PowerFileValues powerFileValues(simdjson::dom::object file)
 {
     PowerFileValues values;
+    values.name = textOf(file, "name");
+    values.displayName = textOf(file, "display_name");
     simdjson::dom::element icon;
     if (file.at_key("icon").get(icon) == simdjson::SUCCESS)
         values.icon = icon.is_null() ? u"null"_s : textOf(icon);
     values.description = textOf(file, "display_help");
     values.requirements = textOf(file, "requires");
+    values.type = textOf(file, "type");
     values.boostsAllowed = textsOf(file, "boosts_allowed");
     values.allowedBoostsetCats = textsOf(file, "allowed_boostset_cats");
     values.effects = effectsOf(file);
@@ -237,9 +227,9 @@ DocumentRead documentOf(const Json &json)
 
 const QStringList &powerFileMembers()
 {
-    static const QStringList members{u"icon"_s, u"display_help"_s, u"requires"_s, u"boosts_allowed"_s, u"allowed_boostset_cats"_s, u"type"_s,
-        u"recharge_time"_s, u"endurance_cost"_s, u"activation_time"_s, u"activate_period"_s, u"ignore_strength"_s, u"target_type"_s, u"targets_affected"_s,
-        u"effects"_s};
+    static const QStringList members{u"name"_s, u"display_name"_s, u"icon"_s, u"display_help"_s, u"requires"_s, u"type"_s, u"boosts_allowed"_s,
+        u"allowed_boostset_cats"_s, u"recharge_time"_s, u"endurance_cost"_s, u"activation_time"_s, u"activate_period"_s, u"ignore_strength"_s, u"target_type"_s,
+        u"targets_affected"_s, u"effects"_s};
     return members;
 }
 

@@ -20,12 +20,17 @@ enum class DocumentForm {
 
 /// What the catalogue takes from a power file, read straight from the parsed text.
 struct PowerFileValues {
+    /// The internal name, "Hamidon_DeBuff_Accuracy".
+    QString name;
+    QString displayName;
     /// "null" where the file's icon is null; empty where it is missing.
     QString icon;
     /// display_help
     QString description;
     /// requires
     QString requirements;
+    /// type: "Click", "Toggle", "Auto", ...
+    QString type;
     QStringList boostsAllowed;
     QStringList allowedBoostsetCats;
     /// What the power does: its kind, costs and effect groups.

@@ -6,18 +6,6 @@
 
 namespace zarno {
 
-/// How a power runs, as its power file's `type` says.
-enum class PowerActivation {
-    Click,
-    Toggle,
-    Auto,
-    /// An incarnate Alpha's hidden powers: strengths added to every power's enhancement.
-    GlobalEnhancement,
-    /// An enhancement's own power file.
-    Enhancement,
-    Other,
-};
-
 /** @brief One attribute change of an effect group, as the power file's template gives it. */
 struct EffectTemplate {
     /// e.g. "Smashing_Dmg", "Melee", "Base_Defense", "RechargeTime"
@@ -65,9 +53,8 @@ struct EffectGroup {
     friend bool operator==(const EffectGroup &, const EffectGroup &) = default;
 };
 
-/** @brief What a power does and costs, read once from its power file. */
+/** @brief What a power does and costs, read once from its power file; its kind is the Power's. */
 struct PowerEffects {
-    PowerActivation activation = PowerActivation::Other;
     /// Seconds.
     double rechargeTime = 0.0;
     double enduranceCost = 0.0;

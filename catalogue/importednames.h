@@ -20,6 +20,8 @@ inline constexpr NameCorrection importedNameCorrections[] = {
     {u"Convalesence", u"Convalescence"},
     {u"Accuracy +6%", u"+ToHit"},
     {u"TP Protection +3% Def (All)", u"Teleportation Protection, +Def(All)"},
+    {u" : ", u": "},
+    {u"Coercive Persuasion: Confused", u"Coercive Persuasion: Confuse Duration"},
 };
 
 /// A whole name that older files carry for a record of this data revision.

@@ -26,6 +26,11 @@ QString powerFile(const QString &powerValue)
     return (u"/json/homecoming/powers/"_s + relative + u".json"_s).toLower();
 }
 
+QString boostPowerFile(const QString &boostName)
+{
+    return u"/json/homecoming/powers/boosts/"_s + boostName + u'/' + boostName + u".json"_s;
+}
+
 QString boostSetFile(const QString &setValue)
 {
     return u"/json/homecoming/boost_sets/"_s + setValue + u".json"_s;

@@ -3,6 +3,7 @@
 #include "catalogue/boost.h"
 #include "catalogue/effects.h"
 #include "catalogue/objectlistmodel.h"
+#include "catalogue/powerkind.h"
 #include "catalogue/powersettype.h"
 #include "catalogue/property.h"
 
@@ -28,6 +29,8 @@ class Power : public QObject
     /// Requirement expression held as text; `requires` is a keyword in C++, hence the getter's name.
     Q_PROPERTY(QString requires READ requirements WRITE setRequires NOTIFY requiresChanged FINAL)
     ZARNO_PROPERTY(zarno::PowersetType, powersetType, setPowersetType, PowersetType::ANY);
+    /// How the power runs (its file's "type"); Click until the file is read.
+    ZARNO_PROPERTY(zarno::powerkinds::PowerKind, kind, setKind, PowerKind::Click);
     ZARNO_PROPERTY(QStringList, boostsAllowed, setBoostsAllowed);
     ZARNO_PROPERTY(QStringList, allowedBoostsetCats, setAllowedBoostsetCats);
     /// True while the power stands in a build position.

@@ -23,6 +23,9 @@ class BuildSlotEntry : public QObject
     ZARNO_PROPERTY(bool, selected, setSelected, false);
     /// True for an inherent position whose power has not been found in the catalogue yet.
     ZARNO_PROPERTY(bool, disabled, setDisabled, false);
+    /// Whether the power counts for the build's totals ("StatInclude" of build files). Autos count
+    /// whatever it says; the flag is kept as the file or the player set it.
+    ZARNO_PROPERTY(bool, statInclude, setStatInclude, false);
     /// The power's own slot first, then pool slots in the order they were added.
     Q_PROPERTY(zarno::ObjectListModel *enhancementSlots READ enhancementSlots CONSTANT FINAL)
 

@@ -3,6 +3,7 @@
 #include "catalogue/blankrecords.h"
 #include "catalogue/boost.h"
 #include "catalogue/property.h"
+#include "character/slotenhancementlevel.h"
 
 namespace zarno {
 
@@ -16,12 +17,29 @@ class EnhancementSlot : public QObject
     ZARNO_PROPERTY(bool, assigned, setAssigned, false);
     /// The enhancement in the slot; the blank boost while empty.
     ZARNO_PROPERTY(zarno::Boost *, boost, setBoost, blankBoost());
+    /// The enhancement's level as build files count it, from 0: 49 is level 50.
+    ZARNO_PROPERTY(int, ioLevel, setIoLevel, SlotEnhancementLevel().ioLevel);
+    /// The boosters on the enhancement, or how far off level it was bought.
+    ZARNO_PROPERTY(zarno::slotlevels::RelativeLevel, relativeLevel, setRelativeLevel, SlotEnhancementLevel().relativeLevel);
+    /// The grade of an origin enhancement.
+    ZARNO_PROPERTY(zarno::slotlevels::EnhancementGrade, grade, setGrade, SlotEnhancementLevel().grade);
 
 public:
     explicit EnhancementSlot(int level = -1, QObject *parent = nullptr)
         : QObject(parent)
         , m_level(level)
     {
+    }
+
+    [[nodiscard]] SlotEnhancementLevel enhancementLevel() const
+    {
+        return {m_ioLevel, m_relativeLevel, m_grade};
+    }
+    void setEnhancementLevel(const SlotEnhancementLevel &level)
+    {
+        setIoLevel(level.ioLevel);
+        setRelativeLevel(level.relativeLevel);
+        setGrade(level.grade);
     }
 };
 

@@ -12,6 +12,12 @@ bool belongsTo(const BuildSlotEntry *position, const EnhancementSlot *slot)
     return position->enhancementSlots()->contains(slot);
 }
 
+void emptySlot(EnhancementSlot *slot)
+{
+    slot->setBoost(blankBoost());
+    slot->setEnhancementLevel({});
+}
+
 } // namespace
 
 void addNextAvailableEnhancementSlotTo(Build &build, BuildSlotEntry *position)
@@ -36,18 +42,19 @@ void addEnhancementSlotTo(Build &build, EnhancementSlot *slot, BuildSlotEntry *p
     position->enhancementSlots()->append(slot);
 }
 
-void addEnhancementToSlot(EnhancementSlot *slot, Boost *boost)
+void addEnhancementToSlot(EnhancementSlot *slot, Boost *boost, const SlotEnhancementLevel &level)
 {
     if (!slot || !boost)
         return;
     slot->setBoost(boost);
+    slot->setEnhancementLevel(level);
 }
 
 void clearEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
     if (!position || !slot || !belongsTo(position, slot))
         return;
-    slot->setBoost(blankBoost());
+    emptySlot(slot);
 }
 
 void removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
@@ -58,7 +65,7 @@ void removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
     if (slots->size() < 2 || !belongsTo(position, slot))
         return;
     slot->setAssigned(false);
-    slot->setBoost(blankBoost());
+    emptySlot(slot);
     slots->removeOne(slot);
 }
 
@@ -74,8 +81,9 @@ void emptyBuildSlot(BuildSlotEntry *position, bool dropPower)
         if (power && !power->label().isEmpty())
             power->setAssigned(false);
         position->setPower(blankPower());
+        position->setStatInclude(false);
     }
-    slots->first()->setBoost(blankBoost());
+    emptySlot(slots->first());
     for (qsizetype i = slots->size() - 1; i >= 1; --i)
         removeEnhancementSlotFrom(position, slots->at(i));
 }
@@ -85,7 +93,7 @@ void clearAllBuildSlotEnhancements(BuildSlotEntry *position)
     if (!position)
         return;
     for (EnhancementSlot *slot : *position->enhancementSlots())
-        slot->setBoost(blankBoost());
+        emptySlot(slot);
 }
 
 EnhancementSlot *getEnhancementSlotByLevel(const Build &build, int level, bool onlyFree)
@@ -99,6 +107,21 @@ EnhancementSlot *getEnhancementSlotByLevel(const Build &build, int level, bool o
     return nullptr;
 }
 
+EnhancementSlot *nearestFreeEnhancementSlot(const Build &build, int level, const BuildSlotEntry *position)
+{
+    if (!position)
+        return nullptr;
+    EnhancementSlot *earlier = nullptr;
+    for (EnhancementSlot *slot : build.enhancementSlots) {
+        if (slot->assigned() || slot->level() < position->level())
+            continue;
+        if (slot->level() >= level)
+            return slot;
+        earlier = slot;
+    }
+    return earlier;
+}
+
 void emptyBuild(Build &build)
 {
     for (BuildSlotEntry *position : build.buildSlots)
@@ -107,7 +130,7 @@ void emptyBuild(Build &build)
         emptyBuildSlot(position, false);
     for (EnhancementSlot *slot : build.enhancementSlots) {
         slot->setAssigned(false);
-        slot->setBoost(blankBoost());
+        emptySlot(slot);
     }
     clearIncarnatesAndAccolades(build);
 }

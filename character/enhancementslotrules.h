@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/slotenhancementlevel.h"
+
 namespace zarno {
 
 class Boost;
@@ -11,6 +13,7 @@ class EnhancementSlot;
  * Handing pool slots to positions and taking them back, filling and emptying slots, and the reset of
  * the whole build. A position's list holds its own slot (level -1) first, then the pool slots it
  * received in that order. A pool slot is `assigned` exactly while it stands in one position's list.
+ * A slot that is emptied also loses its enhancement's level, booster level and grade.
  * Every function accepts null records and then does nothing (or answers nullptr).
  */
 
@@ -31,8 +34,8 @@ void addNextAvailableEnhancementSlotTo(Build &build, BuildSlotEntry *position);
  */
 void addEnhancementSlotTo(Build &build, EnhancementSlot *slot, BuildSlotEntry *position);
 
-/// Puts @p boost, the catalogue's own record, into @p slot.
-void addEnhancementToSlot(EnhancementSlot *slot, Boost *boost);
+/// Puts @p boost, the catalogue's own record, into @p slot at @p level (by default level 50, no boosters, no grade).
+void addEnhancementToSlot(EnhancementSlot *slot, Boost *boost, const SlotEnhancementLevel &level = {});
 
 /// Empties @p slot when it belongs to @p position; the slot stays where it is.
 void clearEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot);
@@ -45,7 +48,8 @@ void removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot);
 
 /**
  * Leaves @p position with its own slot only, emptied, returning its pool slots to the pool; with
- * @p dropPower the power is released as well. A position without slots is left as it is.
+ * @p dropPower the power is released as well and the position no longer counts for totals. A position
+ * without slots is left as it is.
  */
 void emptyBuildSlot(BuildSlotEntry *position, bool dropPower = true);
 
@@ -57,6 +61,12 @@ void clearAllBuildSlotEnhancements(BuildSlotEntry *position);
  * assigned slots are passed over, also an empty one: handing it out again would put it into two positions.
  */
 [[nodiscard]] EnhancementSlot *getEnhancementSlotByLevel(const Build &build, int level, bool onlyFree);
+
+/**
+ * The free pool slot nearest to @p level that @p position may hold (a slot of the position's level or
+ * above): the first at @p level or later, else the last before it; nullptr when none is free.
+ */
+[[nodiscard]] EnhancementSlot *nearestFreeEnhancementSlot(const Build &build, int level, const BuildSlotEntry *position);
 
 /**
  * "New Build": releases every build position's power, keeps the inherent powers, frees and empties every

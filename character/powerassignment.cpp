@@ -51,6 +51,7 @@ void assignPowerToBuildSlot(Power *power, BuildSlotEntry *position)
     if (!power || !position)
         return;
     position->setPower(power);
+    position->setStatInclude(power->kind() == PowerKind::Toggle || power->kind() == PowerKind::Auto);
     power->setAssigned(true);
     position->setSelected(false);
     if (position->enhancementSlots()->isEmpty())

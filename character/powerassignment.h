@@ -21,7 +21,8 @@ class Power;
 
 /**
  * Places @p power in @p position without testing the rules: marks it assigned, ends the position's
- * choice as target and gives the position its own slot when it has none yet. A power the position held
+ * choice as target and gives the position its own slot when it has none yet. The position counts the
+ * power for totals (`statInclude`) when it is a toggle or an auto, not when it is a click. A power the position held
  * before is not released (the import relies on this when a file names one level twice).
  */
 void assignPowerToBuildSlot(Power *power, BuildSlotEntry *position);

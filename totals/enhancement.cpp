@@ -47,16 +47,16 @@ constexpr double singleOriginStrength(Schedule schedule)
     return 1.0 / 3.0;
 }
 
-double gradeShare(OriginGrade grade)
+double gradeShare(EnhancementGrade grade)
 {
     switch (grade) {
-    case OriginGrade::SingleO:
+    case EnhancementGrade::SingleO:
         return 1.0;
-    case OriginGrade::DualO:
+    case EnhancementGrade::DualO:
         return 0.5;
-    case OriginGrade::TrainingO:
+    case EnhancementGrade::TrainingO:
         return 0.25;
-    case OriginGrade::None:
+    case EnhancementGrade::None:
         break;
     }
     return 0.0;
@@ -126,8 +126,8 @@ void EnhancementStrengths::add(const SlottedEnhancement &enhancement, const Arch
     const bool resistance = effects.enhancementType == u"Enhance Damage Resistance";
     forEachStrength(effects, [&](const EffectTemplate &effect) {
         const Schedule schedule = scheduleOfTable(effect.table);
-        const double base = enhancement.grade == OriginGrade::None ? effect.scale * tables.tableValue(effect.table, enhancement.level) * effect.magnitude
-                                                                   : singleOriginStrength(schedule) * gradeShare(enhancement.grade);
+        const double base = enhancement.grade == EnhancementGrade::None ? effect.scale * tables.tableValue(effect.table, enhancement.level) * effect.magnitude
+                                                                        : singleOriginStrength(schedule) * gradeShare(enhancement.grade);
         const double strength = base * (1.0 + relativeLevelShare * enhancement.relativeLevels);
         for (const QString &attrib : effect.attribs) {
             const QString key = enhancementKey(attrib, resistance);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/slotenhancementlevel.h"
+
 #include <QHash>
 #include <QString>
 
@@ -21,9 +23,6 @@ enum class Schedule { A, B, C, D };
  */
 [[nodiscard]] double diversified(double strength, Schedule schedule);
 
-/// An origin enhancement's grade; None for inventions and set pieces.
-enum class OriginGrade { None, TrainingO, DualO, SingleO };
-
 /** @brief How strong one slotted enhancement is, beyond what its power file says. */
 struct SlottedEnhancement {
     const Boost *boost = nullptr;
@@ -31,7 +30,7 @@ struct SlottedEnhancement {
     int level = 50;
     /// Booster levels (+1 to +5) or an origin enhancement's levels above the character's.
     int relativeLevels = 0;
-    OriginGrade grade = OriginGrade::None;
+    EnhancementGrade grade = EnhancementGrade::None;
 };
 
 /** @brief The strength of the enhancements in one power, by the attribute they enhance. */

@@ -138,27 +138,28 @@ SlottedEnhancement slottedEnhancementOf(const EnhancementSlot &slot)
 {
     SlottedEnhancement enhancement;
     enhancement.boost = slot.boost();
+    // Build files count levels from 0.
+    enhancement.level = slot.ioLevel() + 1;
+    enhancement.relativeLevels = int(slot.relativeLevel()) - int(RelativeLevel::Even);
+    enhancement.grade = slot.grade();
     return enhancement;
 }
 
-/// Whether a power counts while the player has not said: autos always, toggles the player chose.
-bool includedByDefault(const Power &power, bool chosenByPlayer)
+bool isAuto(const Power &power)
 {
-    switch (power.effects().activation) {
-    case PowerActivation::Auto:
-    case PowerActivation::GlobalEnhancement:
-        return true;
-    case PowerActivation::Toggle:
-        return chosenByPlayer;
-    default:
-        return false;
-    }
+    return power.kind() == PowerKind::Auto || power.kind() == PowerKind::GlobalEnhancement;
 }
 
+/// Autos always count; toggles and clicks as the position's "Include In Totals" says.
 bool isIncluded(const BuildSlotEntry &position)
 {
-    // The inherent toggles (Rest) are not the player's choice: they count only when switched in.
-    return includedByDefault(*position.power(), position.powersetType() != PowersetType::INHERIT);
+    return isAuto(*position.power()) || position.statInclude();
+}
+
+/// The incarnates and accolades count as the game runs them: autos and toggles, not clicks.
+bool isIncludedBeside(const Power &power)
+{
+    return isAuto(power) || power.kind() == PowerKind::Toggle;
 }
 
 /// The powers that @p effects grant without a condition ("Incarnate.Alpha_Silent.Damage_Very_Rare").
@@ -196,7 +197,7 @@ PowersBeside powersBeside(const Build &build, const Catalogue &catalogue)
             const Power *granted = catalogue.findPower(name);
             if (!granted)
                 continue;
-            if (granted->effects().activation == PowerActivation::GlobalEnhancement)
+            if (granted->kind() == PowerKind::GlobalEnhancement)
                 beside.globalEnhancements.append(&granted->effects());
             else
                 beside.powers.append(granted);
@@ -229,7 +230,7 @@ PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, co
     const PowerEffects &effects = power.effects();
     figures.power = power.value();
     figures.name = power.label();
-    figures.included = position ? isIncluded(*position) : includedByDefault(power, true);
+    figures.included = position ? isIncluded(*position) : isIncludedBeside(power);
     figures.baseRecharge = effects.rechargeTime;
     figures.baseEnduranceCost = effects.enduranceCost;
 
@@ -380,7 +381,7 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
         figures.recharge = figures.baseRecharge / rechargeStrength;
         figures.enduranceCost = figures.baseEnduranceCost / (1.0 + power.strengths.of(u"EnduranceDiscount"_s) + sums.enduranceDiscount);
         const PowerEffects &effects = power.power->effects();
-        if (figures.included && effects.activation == PowerActivation::Toggle && effects.activatePeriod > 0.0)
+        if (figures.included && power.power->kind() == PowerKind::Toggle && effects.activatePeriod > 0.0)
             totals.enduranceUse += figures.enduranceCost / effects.activatePeriod;
         totals.powers.append(figures);
     }

@@ -157,6 +157,9 @@ void fillFixtureCatalogue(PlannerStore &store)
         makeBoost(owner, u"Slow"_s, u"Enhance Slow Movement"_s, u"generic"_s),
         makeBoost(owner, u"Magic Boost"_s, u"Magic_Boost"_s, u"generic"_s),
     });
+    catalogue.specialBoosts.assign({
+        makeBoost(owner, u"Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s, u"Hamidon_DeBuff_Accuracy"_s, u"special"_s),
+    });
     catalogue.boostGroups.assign({
         makeGroup(owner, u"Defense Sets"_s, u"Luck of the Gambler"_s, u"luck_of_the_gambler"_s,
             {{u"Luck of the Gambler: Defense/Endurance"_s, u"Crafted_Luck_of_the_Gambler_A"_s, {}},

@@ -15,7 +15,8 @@ class PlannerStore;
  * Inherent (Brawl, Sprint, Rest, Stance) and Inherent Fitness (Swift, Hurdle, Health, Stamina); incarnate
  * slots Alpha (Musculature Radial Paragon, Cardiac Boost) and Judgement (Void Core Final Judgement), the
  * helper set Alpha_Silent (Damage Very Rare), accolades The Atlas Medallion and Portal Jockey; generics
- * Accuracy, Damage, Recharge Reduction, Slow, Magic Boost; categories Defense Sets (Luck of the Gambler),
+ * Accuracy, Damage, Recharge Reduction, Slow, Magic Boost; the special enhancement Lysosome Exposure
+ * (Hamidon_DeBuff_Accuracy); categories Defense Sets (Luck of the Gambler),
  * Melee Damage (Hecatomb), Ranged Damage (Superior Winter's Bite) and Slow Movement.
  */
 void fillFixtureCatalogue(PlannerStore &store);

@@ -22,6 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
 
@@ -37,16 +42,19 @@ QByteArray fixture(const QString &name)
 }
 
 // A compact way to write a file's power entries: name, level, then the slot entries as
-// (level, enhancement name) pairs; an empty name writes a null enhancement.
+// (level, enhancement name) pairs; an empty name writes a null enhancement. `levels` adds its members
+// ("IoLevel", "RelativeLevel", "Grade") to the enhancement; `statInclude` writes "StatInclude".
 struct Slot {
     int level;
     QString name;
     QString uid = {};
+    QJsonObject levels = {};
 };
 struct Entry {
     QString power;
     int level;
     QList<Slot> slots = {};
+    std::optional<bool> statInclude = {};
 };
 
 QJsonObject mbdFile(const QStringList &powerSets, const QList<Entry> &entries, const QString &characterClass = u"Class_Blaster"_s)
@@ -56,13 +64,18 @@ QJsonObject mbdFile(const QStringList &powerSets, const QList<Entry> &entries, c
         QJsonArray slots;
         for (const Slot &slot : entry.slots) {
             QJsonValue enhancement;
-            if (!slot.name.isEmpty())
-                enhancement = QJsonObject{{u"Enhancement"_s, slot.name}, {u"Grade"_s, u"None"_s}};
-            else if (!slot.uid.isEmpty())
-                enhancement = QJsonObject{{u"Uid"_s, slot.uid}, {u"Grade"_s, u"None"_s}};
+            if (!slot.name.isEmpty() || !slot.uid.isEmpty()) {
+                QJsonObject fields{{slot.name.isEmpty() ? u"Uid"_s : u"Enhancement"_s, slot.name.isEmpty() ? slot.uid : slot.name}, {u"Grade"_s, u"None"_s}};
+                for (auto level = slot.levels.begin(); level != slot.levels.end(); ++level)
+                    fields.insert(level.key(), level.value());
+                enhancement = fields;
+            }
             slots.append(QJsonObject{{u"Level"_s, slot.level}, {u"IsInherent"_s, false}, {u"Enhancement"_s, enhancement}});
         }
-        powerEntries.append(QJsonObject{{u"PowerName"_s, entry.power}, {u"Level"_s, entry.level}, {u"SlotEntries"_s, slots}});
+        QJsonObject powerEntry{{u"PowerName"_s, entry.power}, {u"Level"_s, entry.level}, {u"SlotEntries"_s, slots}};
+        if (entry.statInclude)
+            powerEntry.insert(u"StatInclude"_s, *entry.statInclude);
+        powerEntries.append(powerEntry);
     }
     return QJsonObject{{u"BuiltWith"_s, QJsonObject{{u"App"_s, u"Test"_s}}}, {u"Class"_s, characterClass}, {u"Origin"_s, u"Science"_s},
         {u"Alignment"_s, u"Villain"_s}, {u"PowerSets"_s, QJsonArray::fromStringList(powerSets)}, {u"PowerEntries"_s, powerEntries}};
@@ -471,7 +484,8 @@ TEST_F(MbdImportTest, NotifiesEachPartItCannotPlaceAndGoesOn)
         {"an unknown enhancement", {{u"Pool.Flight.Hover"_s, 2, {{2, u"Nonesuch: Nothing"_s}}}}, {u"Unknown Enhancement Nonesuch: Nothing"_s}},
         {"more slots of a level than the pool has",
             {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, {}}, {3, {}}, {3, {}}, {3, {}}, {5, {}}, {5, {}}, {7, {}}, {7, {}}}}},
-            {u"Unable to find Enhancement Slot for Blaster_Ranged.Fire_Blast.Flares"_s}},
+            {u"Slot of Flares moved from level 3 to 9"_s}},
+        {"a slot entry of a level without slots", {{u"Pool.Flight.Hover"_s, 2, {{2, {}}, {4, {}}}}}, {u"Slot of Hover moved from level 4 to 5"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,10 +540,25 @@ TEST_F(MbdImportTest, ResolvesEnhancementsNamedByInternalName)
                 {7, {}, u"Hamidon_DeBuff_Accuracy"_s}, {9, u"Invention: Accuracy"_s, u"Crafted_Hecatomb_A"_s}}}}));
     EXPECT_EQ(slotsOf(position(0)),
         (QStringList{u"-1:Hecatomb: Damage/Recharge"_s, u"3:Hecatomb: Damage"_s, u"3:Luck of the Gambler: Defense/+Recharge"_s,
-            u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:"_s, u"9:Accuracy"_s}));
-    EXPECT_EQ(report.notices, QStringList{u"Unknown Enhancement Hamidon_DeBuff_Accuracy"_s});
+            u"5:Superior Winter's Bite: Accuracy/Damage"_s, u"5:Recharge Reduction"_s, u"7:Accuracy"_s, u"7:Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s,
+            u"9:Accuracy"_s}));
+    EXPECT_EQ(report.notices, QStringList());
     EXPECT_EQ(report.enhancementsNamed, 8);
-    EXPECT_EQ(report.enhancementsResolved, 7);
+    EXPECT_EQ(report.enhancementsResolved, 8);
+
+    // The special enhancements by the names files give them, and by their internal name again on export.
+    const MbdImportReport byName = import(mbdFile(fireBlaster,
+        {{u"Pool.Flight.Hover"_s, 2,
+            {{2, u"Lysosome Exposure"_s}, {3, u"Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s}, {3, {}, u"HAMIDON_DEBUFF_ACCURACY"_s},
+                {5, u"Lysosome"_s}}}}));
+    EXPECT_EQ(slotsOf(position(2)),
+        (QStringList{u"-1:Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s, u"3:Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s,
+            u"3:Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s, u"5:"_s}));
+    EXPECT_EQ(byName.notices, QStringList{u"Unknown Enhancement Lysosome"_s}) << "a part of the name is no name";
+    store.createMBDObject();
+    const MbdEnhancement exported = *store.mbdObject().powerEntries.at(2).slotEntries.at(0).enhancement;
+    EXPECT_EQ(exported.uid, u"Hamidon_DeBuff_Accuracy"_s);
+    EXPECT_EQ(exported.enhancement, u"Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s);
 }
 
 TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
@@ -570,9 +599,9 @@ TEST_F(MbdImportTest, BadInputEndsInMessagesNotInACrash)
         expectSound();
     }
     const std::optional<MbdImportReport> last = importFile(files.last()).report;
+    // Slot levels that read as 0 take the first free slots the position may hold.
     EXPECT_EQ(last->notices,
-        (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s, u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s,
-            u"Unable to find Enhancement Slot for Pool.Flight.Hover"_s}));
+        (QStringList{u"Unknown Origin "_s, u"Unknown Alignment "_s, u"Slot of Hover moved from level 0 to 3"_s, u"Slot of Hover moved from level 0 to 3"_s}));
     EXPECT_EQ(position(2)->power()->value(), u"Pool.Flight.Hover"_s);
 }
 
@@ -655,4 +684,96 @@ TEST_F(MbdImportTest, AFloodOfProblemsIsNotifiedUpToALimitAndCountedInOneMore)
     const QModelIndex last = notifications->index(notifications->rowCount() - 1);
     EXPECT_EQ(notifications->data(last, NotificationService::MessageRole).toString(), u"10 more problems with this build file are not shown"_s);
     EXPECT_EQ(notifications->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
+}
+
+TEST_F(MbdImportTest, ASlotWithoutAFreeSlotOfItsLevelTakesTheNearestLaterElseEarlierOne)
+{
+    const BuildFileImport imported = importFile(fixture(u"slots-without-a-free-slot.mbd"_s));
+    ASSERT_TRUE(imported.report);
+    const MbdImportReport &report = *imported.report;
+    EXPECT_EQ(report.notices, (QStringList{u"Slot of Flares moved from level 3 to 5"_s, u"Slot of Hover moved from level 50 to 48"_s}));
+    EXPECT_EQ(report.slotsPlaced, 9) << "no slot entry is lost";
+    EXPECT_EQ(slotsOf(position(0)), (QStringList{u"-1:Accuracy"_s, u"3:Damage"_s, u"3:Damage"_s, u"5:Damage"_s}));
+    EXPECT_EQ(slotsOf(position(2)), (QStringList{u"-1:"_s, u"50:"_s, u"50:"_s, u"50:"_s, u"48:Recharge Reduction"_s}));
+    const EnhancementSlot *moved = position(0)->enhancementSlots()->at(3);
+    EXPECT_EQ(moved->enhancementLevel(), (SlotEnhancementLevel{29, RelativeLevel::PlusTwo, EnhancementGrade::None})) << "the enhancement moves along";
+    using Kind = MbdImportItem::Kind;
+    QList<MbdImportItem> movedItems;
+    std::ranges::copy_if(report.items, std::back_inserter(movedItems), [](const MbdImportItem &item) {
+        return item.kind == Kind::SlotMoved;
+    });
+    EXPECT_EQ(movedItems,
+        (QList<MbdImportItem>{{Kind::SlotMoved, u"Blaster_Ranged.Fire_Blast.Flares at level 3"_s, u"level 5"_s},
+            {Kind::SlotMoved, u"Pool.Flight.Hover at level 50"_s, u"level 48"_s}}));
+    expectSound();
+
+    // The export writes each slot where it now stands.
+    store.createMBDObject();
+    QList<int> flaresLevels;
+    for (const MbdSlotEntry &slot : store.mbdObject().powerEntries.at(0).slotEntries)
+        flaresLevels.append(slot.level);
+    EXPECT_EQ(flaresLevels, (QList<int>{1, 3, 3, 5}));
+    EXPECT_EQ(store.mbdObject().powerEntries.at(2).slotEntries.last().level, 48);
+}
+
+TEST_F(MbdImportTest, LevelsBoostersGradesAndStatIncludeReadBackAsTheFileWritesThem)
+{
+    const QJsonObject boosted{{u"IoLevel"_s, 29}, {u"RelativeLevel"_s, u"PlusFive"_s}};
+    const QJsonObject origin{{u"IoLevel"_s, 24}, {u"RelativeLevel"_s, u"MinusOne"_s}, {u"Grade"_s, u"SingleO"_s}};
+    const QJsonObject training{{u"IoLevel"_s, 0}, {u"Grade"_s, u"TrainingO"_s}};
+    const MbdImportReport report = import(mbdFile(fireBlaster,
+        {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, u"Accuracy"_s, {}, boosted}, {3, u"Damage"_s, {}, origin}, {3, u"Damage"_s}}, true},
+            {u"Pool.Flight.Hover"_s, 2, {{2, u"Accuracy"_s, {}, training}}, false}, {u"Inherent.Inherent.Brawl"_s, 1, {}, true}}));
+    EXPECT_EQ(report.notices, QStringList());
+    const RecordList<EnhancementSlot> &flares = *position(0)->enhancementSlots();
+    EXPECT_EQ(flares.at(0)->enhancementLevel(), (SlotEnhancementLevel{29, RelativeLevel::PlusFive, EnhancementGrade::None}));
+    EXPECT_EQ(flares.at(1)->enhancementLevel(), (SlotEnhancementLevel{24, RelativeLevel::MinusOne, EnhancementGrade::SingleO}));
+    EXPECT_EQ(flares.at(2)->enhancementLevel(), SlotEnhancementLevel()) << "members the file leaves out keep the defaults";
+    EXPECT_EQ(position(2)->enhancementSlots()->at(0)->enhancementLevel(), (SlotEnhancementLevel{0, RelativeLevel::Even, EnhancementGrade::TrainingO}));
+    EXPECT_TRUE(position(0)->statInclude());
+    EXPECT_FALSE(position(2)->statInclude());
+    EXPECT_TRUE(store.inherentSlots()->at(0)->statInclude());
+
+    store.createMBDObject();
+    const MbdBuild exported = store.mbdObject();
+    const MbdEnhancement first = *exported.powerEntries.at(0).slotEntries.at(0).enhancement;
+    EXPECT_EQ((std::tuple{first.ioLevel, first.relativeLevel, first.grade}), (std::tuple{29, u"PlusFive"_s, u"None"_s}));
+    const MbdEnhancement second = *exported.powerEntries.at(0).slotEntries.at(1).enhancement;
+    EXPECT_EQ((std::tuple{second.ioLevel, second.relativeLevel, second.grade}), (std::tuple{24, u"MinusOne"_s, u"SingleO"_s}));
+    EXPECT_TRUE(exported.powerEntries.at(0).statInclude);
+    EXPECT_FALSE(exported.powerEntries.at(2).statInclude);
+
+    // And the text reads back as the same build.
+    const QJsonObject again = mbdJsonStep(writeMbdText(exported)).build.value_or(QJsonObject());
+    import(again);
+    store.createMBDObject();
+    EXPECT_EQ(store.mbdObject(), exported);
+}
+
+TEST_F(MbdImportTest, LevelsAFileCannotMeanFallBackToTheDefaultsAndAreNoted)
+{
+    struct Case {
+        const char *name;
+        QJsonObject levels;
+        SlotEnhancementLevel read;
+        QStringList notices;
+    };
+    const QList<Case> cases{
+        {"the highest level", {{u"IoLevel"_s, 52}}, {52, RelativeLevel::Even, EnhancementGrade::None}, {}},
+        {"above it", {{u"IoLevel"_s, 53}, {u"RelativeLevel"_s, u"PlusThree"_s}}, {49, RelativeLevel::PlusThree, EnhancementGrade::None},
+            {u"IoLevel 53 of Accuracy in Flares is not valid; read as 49"_s}},
+        {"below the lowest", {{u"IoLevel"_s, -1}}, {}, {u"IoLevel -1 of Accuracy in Flares is not valid; read as 49"_s}},
+        {"no number", {{u"IoLevel"_s, u"fifty"_s}}, {}, {u"IoLevel (no whole number) of Accuracy in Flares is not valid; read as 49"_s}},
+        {"a whole number as text", {{u"IoLevel"_s, u"39"_s}}, {39, RelativeLevel::Even, EnhancementGrade::None}, {}},
+        {"unknown words", {{u"RelativeLevel"_s, u"PlusSix"_s}, {u"Grade"_s, u"HamiO"_s}}, {},
+            {u"RelativeLevel PlusSix of Accuracy in Flares is not valid; read as Even"_s, u"Grade HamiO of Accuracy in Flares is not valid; read as None"_s}},
+        {"words of another case", {{u"RelativeLevel"_s, u"plusone"_s}}, {}, {u"RelativeLevel plusone of Accuracy in Flares is not valid; read as Even"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MbdImportReport report = import(mbdFile(fireBlaster, {{u"Blaster_Ranged.Fire_Blast.Flares"_s, 1, {{1, u"Accuracy"_s, {}, c.levels}}}}));
+        EXPECT_EQ(report.notices, c.notices);
+        EXPECT_EQ(position(0)->enhancementSlots()->at(0)->enhancementLevel(), c.read);
+        EXPECT_EQ(report.enhancementsResolved, 1) << "the enhancement is placed all the same";
+    }
 }

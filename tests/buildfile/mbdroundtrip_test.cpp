@@ -6,6 +6,7 @@
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "character/buildinvariants.h"
+#include "character/enhancementslotrules.h"
 #include "character/powerassignment.h"
 
 #include <QCoroTask>
@@ -162,6 +163,14 @@ protected:
     {
         return std::bernoulli_distribution(probability)(random);
     }
+    /// Any level, booster level and grade a file may give an enhancement.
+    SlotEnhancementLevel randomLevel()
+    {
+        const auto upTo = [this](int last) {
+            return std::uniform_int_distribution<int>(0, last)(random);
+        };
+        return {upTo(highestIoLevel), RelativeLevel(upTo(int(RelativeLevel::PlusFive))), EnhancementGrade(upTo(int(EnhancementGrade::SingleO)))};
+    }
 
     Powerset *pickLoaded(const RecordList<Powerset> &list)
     {
@@ -244,8 +253,11 @@ protected:
             const QList<Boost *> choices = choicesFor(position->power());
             for (EnhancementSlot *slot : *position->enhancementSlots()) {
                 if (!choices.isEmpty() && chance(0.9))
-                    store().addEnhancementToSlot(slot, pick(choices));
+                    addEnhancementToSlot(slot, pick(choices), chance(0.5) ? randomLevel() : SlotEnhancementLevel());
             }
+            // The player may count any power for totals, or none.
+            if (chance(0.3))
+                position->setStatInclude(!position->statInclude());
         }
     }
 

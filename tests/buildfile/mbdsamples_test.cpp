@@ -131,7 +131,7 @@ TEST_F(MbdSamplesTest, EveryPickThatTheCatalogueKnowsIsPlaced)
     }
 }
 
-TEST_F(MbdSamplesTest, EveryUidResolvesToTheRecordMeantExceptHamidonOrigins)
+TEST_F(MbdSamplesTest, EveryUidResolvesToTheRecordMeant)
 {
     int uids = 0;
     for (const QString &path : sampleFiles()) {
@@ -145,14 +145,12 @@ TEST_F(MbdSamplesTest, EveryUidResolvesToTheRecordMeantExceptHamidonOrigins)
                 continue;
             ++uids;
             const Boost *boost = QCoro::waitFor(resolveBoostUid(store().catalogue(), store().catalogueLoader(), uid));
-            if (uid.startsWith(u"Hamidon_")) {
-                EXPECT_EQ(boost, nullptr) << qPrintable(uid);
-                unresolvedUids.append(u"Unknown Enhancement "_s + uid);
-                continue;
-            }
             ASSERT_NE(boost, nullptr) << qPrintable(uid);
             const QString genericType = genericTypeForUid(uid);
-            if (!genericType.isEmpty()) {
+            if (uid.startsWith(u"Hamidon_")) {
+                EXPECT_EQ(boost->group(), u"special"_s);
+                EXPECT_EQ(boost->value(), uid);
+            } else if (!genericType.isEmpty()) {
                 EXPECT_EQ(boost->group(), u"generic"_s) << qPrintable(uid);
                 EXPECT_EQ(boost->value(), genericType) << qPrintable(uid);
             } else {
@@ -184,24 +182,57 @@ TEST_F(MbdSamplesTest, DisplayNamesOfAnOlderFileResolveAsTheLookupByNameSays)
         if (item.kind == MbdImportItem::Kind::PlacedRenamed)
             renamed.append(item.name + u" -> "_s + item.current);
     }
-    // Hamidon origin enhancements, which the catalogue does not hold, and the pieces of a set named with
-    // a space before its ":" and another word for "Confuse".
-    const QStringList expected{
-        u"Coercive Persuasion : Confused"_s,
-        u"Coercive Persuasion : Confused/Recharge"_s,
-        u"Coercive Persuasion : Confused/Recharge/Accuracy"_s,
-        u"Coercive Persuasion : Recharge/Accuracy"_s,
-        u"Coercive Persuasion : Contagious Confusion"_s,
-        u"Membrane Exposure"_s,
-        u"Nucleolus Exposure"_s,
-    };
-    EXPECT_EQ(unresolved, expected);
+    EXPECT_EQ(unresolved, QStringList());
     EXPECT_EQ(renamed,
         (QStringList{u"Dominator_Control.Arsenal_Control.Smoke_Canister -> Dominator_Control.Arsenal_Control.Smoke_Grenade"_s,
             u"Dominator_Control.Arsenal_Control.Tri_Cannon -> Dominator_Control.Arsenal_Control.Gun_Drone"_s,
             u"Shield Wall: +Res (Teleportation), +5% Res (All) -> Shield Wall: +Res(All)"_s,
             u"Reactive Defenses: Scaling Resist Damage -> Reactive Defenses: +Res(All)"_s}));
     EXPECT_EQ(report.powersPlaced, 31 + 3) << "the picks and inherents, and three incarnates";
+}
+
+TEST_F(MbdSamplesTest, EveryEnhancementOfEverySampleResolves)
+{
+    for (const QString &path : sampleFiles()) {
+        SCOPED_TRACE(qPrintable(QFileInfo(path).fileName()));
+        const MbdImportReport report = import(readSample(path));
+        EXPECT_GT(report.enhancementsNamed, 0);
+        EXPECT_EQ(report.enhancementsResolved, report.enhancementsNamed);
+    }
+    // The special enhancements of the older file, named as the game shows them without their aspects.
+    import(readSample(QStringLiteral(ZARNO_SAMPLES_DIR "/arsen-arsen_-_Dominator_Arsenal_Control_-_Arsenal_Assault.mbd")));
+    QStringList special;
+    for (const BuildSlotEntry *position : *store().buildSlots()) {
+        for (const EnhancementSlot *slot : *position->enhancementSlots()) {
+            if (slot->boost()->group() == u"special")
+                special.append(slot->boost()->value());
+        }
+    }
+    special.sort();
+    EXPECT_EQ(special, (QStringList{u"Hamidon_Buff_Recharge"_s, u"Hamidon_Damage_Accuracy"_s}));
+}
+
+TEST_F(MbdSamplesTest, SlotEntriesWithoutAFreeSlotOfTheirLevelAreAllPlaced)
+{
+    const QJsonObject file = readSample(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"));
+    const MbdImportReport report = import(file);
+    // Two slots at level 47 and one at 49, where the pool has none: the next free ones are at level 50.
+    EXPECT_EQ(report.notices.filter(u"Slot of "_s),
+        (QStringList{u"Slot of Shield Charge moved from level 47 to 50"_s, u"Slot of Moonbeam moved from level 47 to 50"_s,
+            u"Slot of Hasten moved from level 49 to 50"_s}));
+    QSet<QString> placed;
+    for (const MbdImportItem &item : report.items) {
+        EXPECT_NE(item.kind, MbdImportItem::Kind::NoEnhancementSlot) << qPrintable(item.name);
+        if (item.kind == MbdImportItem::Kind::Placed)
+            placed.insert(item.name);
+    }
+    int slotEntries = 0;
+    for (const QJsonValueConstRef entry : file.value(u"PowerEntries").toArray()) {
+        if (placed.contains(entry.toObject().value(u"PowerName").toString()))
+            slotEntries += int(entry.toObject().value(u"SlotEntries").toArray().size());
+    }
+    EXPECT_EQ(report.slotsPlaced, slotEntries);
+    EXPECT_EQ(buildInvariantViolations(store().build(), SlotLimit::Unchecked), QStringList());
 }
 
 TEST_F(MbdSamplesTest, KnownRenamesNameTheSameRecordInTheData)

@@ -40,6 +40,24 @@ TEST(BoostLoader, BuildsGenericsAndCategoriesFromTheTable)
     EXPECT_NE(catalogue.boostGroups.first(), firstGroup);
 }
 
+TEST(BoostLoader, BuildsTheSpecialEnhancementsFromTheirPowerFiles)
+{
+    LoadingCatalogue data(carriedPack());
+    ASSERT_FALSE(runToEnd(data.loader.fetchBoosts()).failed);
+    const RecordList<Boost> &specials = data.catalogue.specialBoosts;
+    EXPECT_EQ(specials.size(), 79) << "Hamidon, synthetic Hamidon, Hydra, Titan, D-Sync and Yin's";
+    const Boost *lysosome = labelled(specials, u"Lysosome Exposure (Acc/Def Debuff/ToHit Debuff)"_s);
+    ASSERT_TRUE(lysosome);
+    EXPECT_EQ(lysosome->value(), u"Hamidon_DeBuff_Accuracy"_s);
+    EXPECT_EQ(lysosome->group(), u"special"_s);
+    EXPECT_EQ(lysosome->icon(), u"img:/icon/powers/e_icon_hamidon_01.png"_s);
+    EXPECT_EQ(labelled(specials, u"OmniHack"_s)->value(), u"Yins_Omni"_s);
+    for (const Boost *special : specials) {
+        EXPECT_FALSE(special->label().isEmpty());
+        EXPECT_FALSE(special->value().contains(u"Titanium")) << "a set's pieces are no special enhancements";
+    }
+}
+
 TEST(BoostLoader, ListsEverySetWithoutReadingOneOutsideModesZeroAndOne)
 {
     LoadingCatalogue data(carriedPack());
@@ -55,12 +73,14 @@ TEST(BoostLoader, ListsEverySetWithoutReadingOneOutsideModesZeroAndOne)
         }
     }
     EXPECT_EQ(sets, 227);
-    QStringList beyondInventions = data.reads;
-    beyondInventions.removeIf([](const QString &path) {
-        return path.startsWith(u"/json/homecoming/powers/boosts/crafted_"_s);
+    // Besides the special enhancements' power files and the generic types' inventions:
+    QStringList tables = data.reads;
+    tables.removeIf([](const QString &path) {
+        return path.startsWith(u"/json/homecoming/powers/boosts/") && path != paths::boostPowersetIndex;
     });
-    EXPECT_EQ(beyondInventions, QStringList({paths::boostTable.toString(), paths::boostsetGroups.toString(), paths::setBonusTable.toString()}));
-    EXPECT_EQ(data.reads.size() - beyondInventions.size(), 26) << "the generic types' inventions";
+    EXPECT_EQ(tables,
+        QStringList({paths::boostTable.toString(), paths::boostPowersetIndex.toString(), paths::boostsetGroups.toString(), paths::setBonusTable.toString()}));
+    EXPECT_EQ(data.reads.size(), tables.size() + 79 + 26);
     const BoostGroup *meleeDamage = labelled(data.catalogue.boostGroups, u"Melee Damage"_s);
     EXPECT_EQ(meleeDamage->boostSets()->size(), 14);
     EXPECT_EQ(meleeDamage->boostSets()->first()->value(), u"bonesnap"_s);

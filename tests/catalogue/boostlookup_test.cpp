@@ -68,6 +68,12 @@ TEST_F(BoostLookup, FindsPiecesCategoriesAndGenericsByName)
             u"Healing"_s},
         {"import: TP Protection is corrected", u"Gladiator's Armor: TP Protection +3% Def (All)"_s, true, u"Gladiator's Armor: +Def(All)"_s,
             u"Resist_Damage"_s},
+        // An older file writes a space before the ":" and "Confused" for "Confuse Duration"; the data now
+        // has the superior pieces, which carry those older names as their catalyst names.
+        {"import: a space before the colon goes", u"Coercive Persuasion : Contagious Confusion"_s, true,
+            u"Superior Coercive Persuasion: Chance for -Str(Execute_Power)"_s, u"Confuse"_s},
+        {"import: Confused is Confuse Duration", u"Coercive Persuasion : Confused/Recharge"_s, true, u"Superior Coercive Persuasion: Confuse/Recharge"_s,
+            u"Confuse"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,10 +118,12 @@ TEST(DataSource, ReadsPowerFileValuesAsTheDocumentHoldsThem)
         EXPECT_EQ(values.icon, icon.isNull() ? u"null"_s : icon.toString());
         EXPECT_EQ(values.description, document.value(u"display_help").toString());
         EXPECT_EQ(values.requirements, document.value(u"requires").toString());
+        EXPECT_EQ(values.type, document.value(u"type").toString());
         EXPECT_EQ(values.boostsAllowed, texts(document.value(u"boosts_allowed")));
         EXPECT_EQ(values.allowedBoostsetCats, texts(document.value(u"allowed_boostset_cats")));
     }
     EXPECT_EQ(QCoro::waitFor(source.getPowerFile(files.at(0))).icon, u"null"_s);
+    EXPECT_EQ(QCoro::waitFor(source.getPowerFile(files.at(1))).type, u"Click"_s);
     EXPECT_FALSE(QCoro::waitFor(source.getPowerFile(files.at(1))).allowedBoostsetCats.isEmpty());
     const bool missingFails = QCoro::waitFor([&source]() -> QCoro::Task<bool> {
         try {

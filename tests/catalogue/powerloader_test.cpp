@@ -83,6 +83,11 @@ TEST(PowerLoader, CompletesPowersOfTheCarriedData)
     EXPECT_EQ(cryo->level(), -1);
     EXPECT_TRUE(cryo->loaded());
     EXPECT_TRUE(dualPistols->loaded());
+
+    // How each power runs, from its file's type.
+    EXPECT_EQ(fireBlast->kind(), PowerKind::Click);
+    EXPECT_EQ(cryo->kind(), PowerKind::Toggle);
+    EXPECT_EQ(labelled(*dualPistols->powers(), u"Swap Ammo"_s)->kind(), PowerKind::Auto);
 }
 
 TEST(PowerLoader, SetsPowersetIconsByTheSetIconRule)

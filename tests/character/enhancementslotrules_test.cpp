@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
 using namespace zarno::test;
@@ -340,4 +342,86 @@ TEST_F(EnhancementSlotRulesTest, EveryChangeReachesTheViews)
     EXPECT_EQ(powerChanged.count(), 2);
     EXPECT_EQ(assignedChanged.count(), 2);
     EXPECT_FALSE(hover->assigned());
+}
+
+TEST_F(EnhancementSlotRulesTest, AnEnhancementKeepsTheLevelItIsGivenUntilItsSlotIsEmptied)
+{
+    BuildSlotEntry *one = placed(0);
+    click(one, 2);
+    const SlotEnhancementLevel boosted{29, RelativeLevel::PlusFive, EnhancementGrade::None};
+    const SlotEnhancementLevel singleOrigin{24, RelativeLevel::MinusOne, EnhancementGrade::SingleO};
+
+    store.addEnhancementToSlot(one->enhancementSlots()->at(0), boost(u"Accuracy"_s));
+    EXPECT_EQ(one->enhancementSlots()->at(0)->enhancementLevel(), SlotEnhancementLevel()) << "the player's choice is level 50, even, no grade";
+    EXPECT_EQ(SlotEnhancementLevel().ioLevel, 49);
+
+    // Each way of emptying a slot, from a slot filled at levels of its own.
+    struct Case {
+        const char *name;
+        std::function<void(EnhancementSlot *)> empty;
+    };
+    const Case cases[] = {
+        {"cleared",
+            [&](EnhancementSlot *slot) {
+                store.clearEnhancementSlotFrom(one, slot);
+            }},
+        {"all cleared",
+            [&](EnhancementSlot *) {
+                store.clearAllBuildSlotEnhancements(one);
+            }},
+        {"removed",
+            [&](EnhancementSlot *slot) {
+                store.removeEnhancementSlotFrom(one, slot);
+            }},
+        {"position emptied",
+            [&](EnhancementSlot *) {
+                store.emptyBuildSlot(one, false);
+            }},
+        {"new build",
+            [&](EnhancementSlot *) {
+                store.emptyBuild();
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (one->power()->label().isEmpty())
+            one = placed(0);
+        if (one->enhancementSlots()->size() < 3)
+            click(one, 3 - int(one->enhancementSlots()->size()));
+        EnhancementSlot *slot = one->enhancementSlots()->at(2);
+        addEnhancementToSlot(slot, boost(u"Damage"_s), boosted);
+        addEnhancementToSlot(one->enhancementSlots()->at(0), boost(u"Accuracy"_s), singleOrigin);
+        EXPECT_EQ(slot->enhancementLevel(), boosted);
+        c.empty(slot);
+        EXPECT_EQ(slot->enhancementLevel(), SlotEnhancementLevel());
+        expectSound();
+    }
+    addEnhancementToSlot(one->enhancementSlots()->at(0), boost(u"Accuracy"_s), singleOrigin);
+    store.addEnhancementToSlot(one->enhancementSlots()->at(0), boost(u"Damage"_s));
+    EXPECT_EQ(one->enhancementSlots()->at(0)->enhancementLevel(), SlotEnhancementLevel()) << "another choice starts from the defaults again";
+}
+
+TEST_F(EnhancementSlotRulesTest, TheNearestFreeSlotIsALaterOneElseAnEarlierOneThePositionMayHold)
+{
+    BuildSlotEntry *one = placed(0);
+    BuildSlotEntry *thirtyFive = placed(18);
+    ASSERT_EQ(thirtyFive->level(), 35);
+    // Takes every free pool slot of @p level.
+    const auto takeLevel = [&](int level) {
+        while (EnhancementSlot *slot = store.getEnhancementSlotByLevel(level, true))
+            store.addEnhancementSlotTo(slot, one);
+    };
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 5, one), store.getEnhancementSlotByLevel(5, true)) << "its own level when free";
+    takeLevel(5);
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 5, one)->level(), 7) << "a later level first";
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 3, thirtyFive)->level(), 36) << "none below the position's level";
+    for (int level = 36; level <= 50; ++level)
+        takeLevel(level);
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 49, one)->level(), 34) << "then the nearest earlier one";
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 49, thirtyFive), nullptr) << "the earlier ones lie below the position";
+    for (int level = 3; level <= 34; ++level)
+        takeLevel(level);
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 49, one), nullptr) << "no free slot left";
+    EXPECT_EQ(nearestFreeEnhancementSlot(store.build(), 49, nullptr), nullptr);
+    expectSound(SlotLimit::Unchecked);
 }

@@ -253,3 +253,27 @@ TEST_F(PowerAssignmentTest, FindsBuildPositionsByLevel)
         EXPECT_EQ(found, c.expected < 0 ? nullptr : position(c.expected));
     }
 }
+
+TEST_F(PowerAssignmentTest, TogglesAndAutosCountForTotalsOnceChosenAndNothingOnceRemoved)
+{
+    struct Case {
+        const char *name;
+        PowerKind kind;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"click", PowerKind::Click, false},
+        {"toggle", PowerKind::Toggle, true},
+        {"auto", PowerKind::Auto, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Power *chosen = power(u"Pool.Test.%1"_s.arg(QString::fromLatin1(c.name)), 0, PowersetType::POOL);
+        chosen->setKind(c.kind);
+        BuildSlotEntry *position = store.addPowerToBuild(chosen);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->statInclude(), c.counted);
+        store.removePowerFromBuild(chosen);
+        EXPECT_FALSE(position->statInclude());
+    }
+}

@@ -34,7 +34,8 @@ StatsRun runStats(const QStringList &arguments)
 
 } // namespace
 
-// Mode -1 reads 578 files (15 of them the incarnates' and accolades' indexes); the full load with mode 1 is the default and the load test's business.
+// Mode -1 reads 684 files (15 of them the incarnates' and accolades' indexes, 80 the special enhancements' index and power files, 26 the generic types'
+// inventions); the full load with mode 1 is the default and the load test's business.
 TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
 {
     const StatsRun run = runStats({u"--mode"_s, u"-1"_s});
@@ -51,8 +52,7 @@ TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
         {u"sets_loaded"_s, u"0"_s},
         {u"pieces"_s, u"0"_s},
         {u"pools"_s, u"15"_s},
-        // The lists, and the 26 inventions that give the generic enhancements their strengths.
-        {u"reads"_s, u"604"_s},
+        {u"reads"_s, u"684"_s},
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(run.values.value(it.key()), it.value()) << qPrintable(it.key());

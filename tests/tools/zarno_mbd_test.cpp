@@ -85,7 +85,9 @@ TEST(ZarnoMbd, ShowEndsWithTheSetBonusesAndTheirTotals)
     EXPECT_EQ(sectionOf(u"global bonuses:"_s).filter(u"Luck of the Gambler: Recharge Speed: Recharge +7.5%"_s).size(), 5);
     EXPECT_TRUE(sectionOf(u"pvp zones only:"_s).contains(u"  Tough - Gladiator's Armor: Large Increased Endurance Bonus (PVP): Maximum Endurance +2.25%"_s));
     const QStringList totals = sectionOf(u"totals:"_s);
-    EXPECT_TRUE(totals.contains(u"  Recharge +86.25%"_s)) << qPrintable(totals.join(u'\n'));
+    // With the Armageddon and Apocalypse pieces of the slots that the file puts at level 47, where the
+    // pool has no slot, now in slots of level 50.
+    EXPECT_TRUE(totals.contains(u"  Recharge +106.25%"_s)) << qPrintable(totals.join(u'\n'));
     EXPECT_TRUE(totals.contains(u"  Maximum HitPoints +24%"_s)) << qPrintable(totals.join(u'\n'));
     EXPECT_FALSE(totals.filter(u"Maximum Endurance"_s).size()) << "PvP-only bonuses stay out of the totals";
 }

@@ -126,6 +126,10 @@ TEST(PublishedFigures, Hasten)
     EXPECT_NEAR(figuresOf(totals, u"Pool.Speed.Hasten"_s)->recharge, 450.0, 1e-9);
     EXPECT_NEAR(totals.recharge, 0.0, 1e-9);
 
+    unenhanced.build.buildSlots.first()->setStatInclude(true);
+    totals = computeBuildTotals(unenhanced.build, scrapper, carried().catalogue);
+    EXPECT_NEAR(totals.recharge, 0.70, 1e-9) << "Hasten switched in";
+
     SmallBuild slotted;
     slotted.place(hasten, {recharge, recharge, recharge});
     totals = computeBuildTotals(slotted.build, scrapper, carried().catalogue);
@@ -137,16 +141,16 @@ TEST(PublishedFigures, InventionStrengthAtLevelFifty)
     Boost *recharge = generic(u"Recharge Reduction"_s);
     ASSERT_TRUE(recharge);
     EnhancementStrengths strengths;
-    strengths.add({recharge, 50, 0, OriginGrade::None}, archetype(u"scrapper"_s)->tables());
+    strengths.add({recharge, 50, 0, EnhancementGrade::None}, archetype(u"scrapper"_s)->tables());
     EXPECT_NEAR(strengths.of(u"RechargeTime"_s), 0.424, 0.0005) << "schedule A at level 50";
 
     EnhancementStrengths boosted;
-    boosted.add({recharge, 50, 5, OriginGrade::None}, archetype(u"scrapper"_s)->tables());
+    boosted.add({recharge, 50, 5, EnhancementGrade::None}, archetype(u"scrapper"_s)->tables());
     EXPECT_NEAR(boosted.diversifiedPart.value(u"RechargeTime"_s), 0.424 * 1.25, 0.001) << "a +5 booster adds a quarter";
 
     EnhancementStrengths singleOrigins;
     for (int piece = 0; piece < 3; ++piece)
-        singleOrigins.add({recharge, 50, 0, OriginGrade::SingleO}, archetype(u"scrapper"_s)->tables());
+        singleOrigins.add({recharge, 50, 0, EnhancementGrade::SingleO}, archetype(u"scrapper"_s)->tables());
     EXPECT_NEAR(singleOrigins.of(u"RechargeTime"_s), 0.95, 0.001);
 }
 

@@ -16,7 +16,7 @@ void printReportByKind(QTextStream &out, const QList<MbdImportItem> &items)
 {
     using Kind = MbdImportItem::Kind;
     for (const Kind kind : {Kind::Placed, Kind::PlacedRenamed, Kind::Granted, Kind::Duplicate, Kind::UnknownChoice, Kind::UnknownPower, Kind::NoBuildPosition,
-             Kind::NoEnhancementSlot, Kind::UnknownEnhancement}) {
+             Kind::NoEnhancementSlot, Kind::SlotMoved, Kind::UnknownEnhancement, Kind::InvalidEnhancementLevel}) {
         QStringList lines;
         for (const MbdImportItem &item : items) {
             if (item.kind == kind)
