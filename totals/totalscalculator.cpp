@@ -386,6 +386,7 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
         totals.powers.append(figures);
     }
     totals.netEndurance = totals.recoveryPerSecond - totals.enduranceUse;
+    conditional.removeDuplicates();
     totals.conditional = conditional;
     return totals;
 }
