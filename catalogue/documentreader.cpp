@@ -2,7 +2,6 @@
 
 #include "catalogue/bundle.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -10,7 +9,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -109,28 +110,77 @@ bool booleanOf(simdjson::dom::object object, std::string_view key)
     return object.at_key(key).get_bool().get(flag) == simdjson::SUCCESS && flag;
 }
 
-// Template flags are written with their number: "IgnoreStrength (4)".
-bool hasFlag(const QStringList &flags, QStringView name)
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const
+    {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+/// The few hundred words that effect templates are written in (attribs, aspects, targets, tables,
+/// tags), each made once per worker and shared by the thousands of templates that use it.
+QString wordOf(std::string_view text, bool lowerCase = false)
 {
-    return std::ranges::any_of(flags, [name](const QString &flag) {
-        return flag.startsWith(name) && (flag.size() == name.size() || flag.at(name.size()) == u' ');
-    });
+    using Words = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
+    thread_local Words words[2];
+    Words &cache = words[lowerCase ? 1 : 0];
+    auto found = cache.find(text);
+    if (found == cache.end()) {
+        const QString word = toQString(text);
+        found = cache.emplace(std::string(text), lowerCase ? word.toLower() : word).first;
+    }
+    return found->second;
+}
+
+QString wordOf(simdjson::dom::object object, std::string_view key, bool lowerCase = false)
+{
+    std::string_view text;
+    return object.at_key(key).get_string().get(text) == simdjson::SUCCESS ? wordOf(text, lowerCase) : QString();
+}
+
+QStringList wordsOf(simdjson::dom::object object, std::string_view key)
+{
+    QStringList words;
+    simdjson::dom::array array;
+    if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
+        return words;
+    words.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element item : array) {
+        std::string_view text;
+        if (item.get_string().get(text) == simdjson::SUCCESS)
+            words.append(wordOf(text));
+    }
+    return words;
+}
+
+/// Flags are written with their number ("IgnoreStrength (4)"); true where @p object's flags hold @p name.
+bool hasFlag(simdjson::dom::object object, std::string_view name)
+{
+    simdjson::dom::array flags;
+    if (object.at_key("flags").get_array().get(flags) != simdjson::SUCCESS)
+        return false;
+    for (const simdjson::dom::element item : flags) {
+        std::string_view flag;
+        if (item.get_string().get(flag) == simdjson::SUCCESS && flag.starts_with(name) && (flag.size() == name.size() || flag[name.size()] == ' '))
+            return true;
+    }
+    return false;
 }
 
 EffectTemplate templateOf(simdjson::dom::object object)
 {
     EffectTemplate effect;
-    effect.attribs = textsOf(object, "attribs");
-    effect.aspect = textOf(object, "aspect");
-    effect.target = textOf(object, "target");
-    effect.table = textOf(object, "table").toLower();
+    effect.attribs = wordsOf(object, "attribs");
+    effect.aspect = wordOf(object, "aspect");
+    effect.target = wordOf(object, "target");
+    effect.table = wordOf(object, "table", true);
     effect.scale = numberOf(object, "scale");
     effect.magnitude = numberOf(object, "magnitude", 1.0);
-    effect.type = textOf(object, "type");
-    const QStringList flags = textsOf(object, "flags");
-    effect.ignoresStrength = hasFlag(flags, u"IgnoreStrength");
-    effect.boosts = hasFlag(flags, u"Boost");
-    effect.ignoresDiminishing = hasFlag(flags, u"BoostIgnoreDiminishing");
+    effect.type = wordOf(object, "type");
+    effect.ignoresStrength = hasFlag(object, "IgnoreStrength");
+    effect.boosts = hasFlag(object, "Boost");
+    effect.ignoresDiminishing = hasFlag(object, "BoostIgnoreDiminishing");
     simdjson::dom::object params;
     if (object.at_key("params").get_object().get(params) == simdjson::SUCCESS)
         effect.grantedPowers = textsOf(params, "power_names");
@@ -148,12 +198,11 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
         if (item.get_object().get(member) != simdjson::SUCCESS)
             continue;
         EffectGroup group;
-        const QStringList flags = textsOf(member, "flags");
-        group.pvpOnly = flags.contains(u"PVPOnly"_s);
-        group.pveOnly = flags.contains(u"PVEOnly"_s);
+        group.pvpOnly = hasFlag(member, "PVPOnly");
+        group.pveOnly = hasFlag(member, "PVEOnly");
         group.requiresExpression = textOf(member, "requires_expression");
         group.chance = numberOf(member, "chance", 1.0);
-        group.tags = textsOf(member, "tags");
+        group.tags = wordsOf(member, "tags");
         simdjson::dom::array templates;
         if (member.at_key("templates").get_array().get(templates) == simdjson::SUCCESS) {
             for (const simdjson::dom::element entry : templates) {
