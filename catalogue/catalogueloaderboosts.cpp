@@ -333,8 +333,8 @@ QCoro::Task<> CatalogueLoader::readSetBonusEffects(QStringList powers)
             continue;
         try {
             const QCoro::Task<PowerFileValues> read = m_source.getPowerFile(paths::powerFile(power));
-            PowerFileValues file = co_await read;
-            m_catalogue.setBonusEffects.insert(key, std::move(file.effects));
+            const PowerFileValues file = co_await read;
+            m_catalogue.setBonusEffects.insert(key, file.effects);
         } catch (const DataSourceError &error) {
             qCWarning(catalogueLog).noquote() << error.what();
         }
