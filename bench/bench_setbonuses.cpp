@@ -1,19 +1,14 @@
 // The set bonuses of a full build, recomputed: "Scrapper - Dark-Shield.mbd" (24 powers, 25 sets)
 // imported into the fully loaded catalogue. The target is under 1 ms for the summary and for what the
 // view reads of it.
-#include "appstate/plannerstore.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
+#include "bench/loadedsample.h"
 #include "setbonuses/setbonussummary.h"
 
 #include <QCoreApplication>
-#include <QCoroTask>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 
 using namespace zarno;
 
@@ -59,19 +54,10 @@ BENCHMARK(BM_RecomputeForTheView)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const std::unique_ptr<Bundle> bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-    DataSource source(*bundle);
-    PlannerStore store(source);
-    store.setShowDebugConsoleErrors(false);
-    store.setFetchLoadType(1);
-    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
-    QCoro::waitFor(store.loadSequence().fetchDatabase());
-    const BuildFileImport imported
-        = QCoro::waitFor(store.mbdImporter().importFile(QUrl::fromLocalFile(QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd"))));
-    if (!imported.report) {
-        std::fprintf(stderr, "the build did not import\n");
+    bench::LoadedSample sample(QStringLiteral("Scrapper - Dark-Shield.mbd"));
+    if (!sample.ready())
         return 1;
-    }
+    PlannerStore &store = sample.store();
     g_store = &store;
     std::printf("sets slotted: %lld\n", static_cast<long long>(summarizeSetBonuses(store.build()).sets.size()));
     benchmark::Initialize(&argc, argv);
