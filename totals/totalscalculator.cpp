@@ -94,14 +94,19 @@ double valueOf(const EffectTemplate &effect, const Context &context)
     return effect.scale * context.tables.tableValue(effect.table, context.level) * effect.magnitude;
 }
 
+/// The requirements that only tell the game's two sides apart: the totals are those against critters.
+constexpr QStringView againstCritters = u"target>enttype eq 'critter'";
+constexpr QStringView againstPlayers = u"target>enttype eq 'player'";
+
 /// Visits every template of @p groups that counts without a condition, outside PvP; lists the others.
 template<typename Visit>
 void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &source, QStringList &conditional, Visit visit)
 {
     for (const EffectGroup &group : groups) {
-        if (group.pvpOnly)
+        if (group.pvpOnly || group.requiresExpression == againstPlayers || group.chance <= 0.0)
             continue;
-        if (!group.unconditional()) {
+        const bool certain = group.chance >= 1.0 && (group.requiresExpression.isEmpty() || group.requiresExpression == againstCritters);
+        if (!certain) {
             for (const EffectTemplate &effect : group.templates)
                 conditional.append(source + u": "_s + effect.attribs.join(u", "_s));
             continue;
@@ -245,9 +250,10 @@ PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, co
         for (const QString &attrib : effect.attribs) {
             const double strength = enhanced ? placed.strengths.of(enhancementKey(attrib, effect.aspect == u"Resistance")) : 0.0;
             if (effect.aspect == u"Absolute" && !onCaster) {
+                // The tables hold damage as a loss of hit points.
                 if (const int type = indexOf(damageAttribs, attrib); type >= 0) {
-                    figures.baseDamage[type] += value;
-                    figures.damage[type] += value * (1.0 + strength);
+                    figures.baseDamage[type] -= value;
+                    figures.damage[type] -= value * (1.0 + strength);
                 }
             } else if (onCaster && effect.aspect == u"Current") {
                 const int type = indexOf(defenseAttribs, attrib);

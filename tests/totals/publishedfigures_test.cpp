@@ -196,3 +196,30 @@ TEST(PublishedFigures, Accolades)
     EXPECT_NEAR(totals.maxEndurance, 105.0, 1e-9) << "The Atlas Medallion: +5 endurance";
     EXPECT_NEAR(totals.maxHitPoints, 1338.62 * 1.1, 0.05) << "Freedom Phalanx Reserve: +10 % hit points";
 }
+
+TEST(PublishedFigures, AnAttackDealsItsDamageAgainstCrittersOnly)
+{
+    LoadingCatalogue &data = carried();
+    ASSERT_FALSE(runToEnd(data.loader.fetchPowersets(-1)).failed);
+    Powerset *darkMelee = nullptr;
+    for (Archetype *archetype : data.catalogue.archetypes) {
+        if (archetype->value() == u"scrapper")
+            darkMelee = labelled(*archetype->primaryPowersets(), u"Dark Melee"_s);
+    }
+    ASSERT_TRUE(darkMelee);
+    ASSERT_FALSE(runToEnd(data.loader.fetchPowerset(darkMelee)).failed);
+    Power *smite = labelled(*darkMelee->powers(), u"Smite"_s);
+    ASSERT_TRUE(smite);
+    SmallBuild build;
+    build.place(smite, {generic(u"Damage"_s)});
+    const BuildTotals totals = computeBuildTotals(build.build, archetype(u"scrapper"_s), data.catalogue);
+    const PowerFigures *figures = figuresOf(totals, u"Scrapper_Melee.Dark_Melee.Smite"_s);
+    ASSERT_TRUE(figures);
+    const double negative = figures->baseDamage[int(DamageType::Negative)];
+    // Smashing and negative energy at 0.32 : 1; the PvP damage and the chance of more are left out.
+    EXPECT_GT(negative, 0.0);
+    EXPECT_NEAR(figures->baseDamage[int(DamageType::Smashing)] / negative, 0.32, 1e-9);
+    EXPECT_NEAR(figures->damage[int(DamageType::Negative)], negative * 1.4238, 0.001) << "one level-50 damage invention";
+    EXPECT_EQ(figures->baseDamage[int(DamageType::Fire)], 0.0);
+    EXPECT_TRUE(figures->conditional.join(u'|').contains(u"Negative_Energy_Dmg"_s)) << "the chance of more damage is listed";
+}
