@@ -199,10 +199,8 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
             continue;
         EffectGroup group;
         group.pvpOnly = hasFlag(member, "PVPOnly");
-        group.pveOnly = hasFlag(member, "PVEOnly");
         group.requiresExpression = textOf(member, "requires_expression");
         group.chance = numberOf(member, "chance", 1.0);
-        group.tags = wordsOf(member, "tags");
         simdjson::dom::array templates;
         if (member.at_key("templates").get_array().get(templates) == simdjson::SUCCESS) {
             for (const simdjson::dom::element entry : templates) {
@@ -222,7 +220,6 @@ PowerEffects effectsOf(simdjson::dom::object file)
     PowerEffects effects;
     effects.rechargeTime = numberOf(file, "recharge_time");
     effects.enduranceCost = numberOf(file, "endurance_cost");
-    effects.activationTime = numberOf(file, "activation_time");
     effects.activatePeriod = numberOf(file, "activate_period");
     effects.ignoresStrength = booleanOf(file, "ignore_strength");
     // A power centred on its caster reaches the caster along with friends (the set bonuses, which
@@ -277,7 +274,7 @@ DocumentRead documentOf(const Json &json)
 const QStringList &powerFileMembers()
 {
     static const QStringList members{u"name"_s, u"display_name"_s, u"icon"_s, u"display_help"_s, u"requires"_s, u"type"_s, u"boosts_allowed"_s,
-        u"allowed_boostset_cats"_s, u"recharge_time"_s, u"endurance_cost"_s, u"activation_time"_s, u"activate_period"_s, u"ignore_strength"_s, u"target_type"_s,
+        u"allowed_boostset_cats"_s, u"recharge_time"_s, u"endurance_cost"_s, u"activate_period"_s, u"ignore_strength"_s, u"target_type"_s,
         u"targets_affected"_s, u"effects"_s};
     return members;
 }

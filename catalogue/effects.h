@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace zarno {
 
@@ -35,20 +36,26 @@ struct EffectTemplate {
 /** @brief A group of templates that apply together, under the group's conditions. */
 struct EffectGroup {
     bool pvpOnly = false;
-    bool pveOnly = false;
     /// Applies only when the expression holds; the totals never guess it.
     QString requiresExpression;
     double chance = 1.0;
-    /// The effect group's tags ("Defense", "rechargetime"): which aspect of a multi-aspect piece it is.
-    QStringList tags;
     QList<EffectTemplate> templates;
     QList<EffectGroup> children;
 
-    /// Counted without a condition: no requirement and certain to happen.
-    [[nodiscard]] bool unconditional() const
+    /// Applies against critters at all: not player-versus-player only, and not a chance of nothing.
+    [[nodiscard]] bool appliesInPve() const
     {
-        return requiresExpression.isEmpty() && chance >= 1.0;
+        return !pvpOnly && requiresExpression != againstPlayers && chance > 0.0;
     }
+    /// Certain to apply against critters: no chance to fail, no requirement but the target being a critter.
+    [[nodiscard]] bool certainInPve() const
+    {
+        return chance >= 1.0 && (requiresExpression.isEmpty() || requiresExpression == againstCritters);
+    }
+
+    /// The requirements that only tell the game's two sides apart.
+    static constexpr QStringView againstCritters = u"target>enttype eq 'critter'";
+    static constexpr QStringView againstPlayers = u"target>enttype eq 'player'";
 
     friend bool operator==(const EffectGroup &, const EffectGroup &) = default;
 };
@@ -58,7 +65,6 @@ struct PowerEffects {
     /// Seconds.
     double rechargeTime = 0.0;
     double enduranceCost = 0.0;
-    double activationTime = 0.0;
     /// A toggle's cost recurs every activatePeriod seconds.
     double activatePeriod = 0.0;
     /// The power's templates are never enhanced.

@@ -74,7 +74,7 @@ template<typename Visit>
 void forEachStrength(const PowerEffects &effects, Visit visit)
 {
     for (const EffectGroup &group : effects.groups) {
-        if (!group.unconditional() || group.pvpOnly)
+        if (!group.appliesInPve() || !group.certainInPve())
             continue;
         for (const EffectTemplate &effect : group.templates) {
             if (enhancesStrength(effect))

@@ -94,19 +94,14 @@ double valueOf(const EffectTemplate &effect, const Context &context)
     return effect.scale * context.tables.tableValue(effect.table, context.level) * effect.magnitude;
 }
 
-/// The requirements that only tell the game's two sides apart: the totals are those against critters.
-constexpr QStringView againstCritters = u"target>enttype eq 'critter'";
-constexpr QStringView againstPlayers = u"target>enttype eq 'player'";
-
 /// Visits every template of @p groups that counts without a condition, outside PvP; lists the others.
 template<typename Visit>
 void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &source, QStringList &conditional, Visit visit)
 {
     for (const EffectGroup &group : groups) {
-        if (group.pvpOnly || group.requiresExpression == againstPlayers || group.chance <= 0.0)
+        if (!group.appliesInPve())
             continue;
-        const bool certain = group.chance >= 1.0 && (group.requiresExpression.isEmpty() || group.requiresExpression == againstCritters);
-        if (!certain) {
+        if (!group.certainInPve()) {
             for (const EffectTemplate &effect : group.templates)
                 conditional.append(source + u": "_s + effect.attribs.join(u", "_s));
             continue;
