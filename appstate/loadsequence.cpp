@@ -41,12 +41,12 @@ QString progressCaption(qsizetype done, qsizetype total)
 }
 
 LoadSequence::LoadSequence(
-    Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching)
+    Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(LoadState)> setState)
     : m_catalogue(catalogue)
     , m_build(build)
     , m_loader(loader)
     , m_notifications(notifications)
-    , m_setFetching(std::move(setFetching))
+    , m_setState(std::move(setState))
 {
 }
 
@@ -68,15 +68,28 @@ QCoro::Task<> LoadSequence::fetchDatabase()
         --m_startUpLoadsRunning;
         Q_EMIT m_startUpWatch.ended();
     });
-    m_setFetching(true);
+    m_setState(LoadState::Loading);
     m_loader.dataSource().setActiveWorkers(DataSource::workerCount);
     const NotificationHandle toast = m_notifications.raise({
-        .type = u"ongoing"_s,
+        .kind = NotificationKind::Ongoing,
         .message = u"Loading Boosts."_s,
         .caption = u"0%"_s,
-        .color = u"info"_s,
+        .accent = u"info"_s,
         .position = u"bottom-right"_s,
     });
+    try {
+        QCoro::Task<> steps = readStartUpSteps(toast);
+        co_await steps;
+    } catch (...) {
+        fail(toast, u"The game data could not be loaded."_s);
+        throw;
+    }
+    toast.update({.kind = NotificationKind::Positive, .accent = QString(), .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
+    m_setState(LoadState::Ready);
+}
+
+QCoro::Task<> LoadSequence::readStartUpSteps(const NotificationHandle &toast)
+{
     const auto reached = [&toast](int done, const QString &message) {
         toast.update({.caption = progressCaption(done, startupSteps), .message = message});
     };
@@ -98,8 +111,6 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     co_await mapBuildInherents();
     reached(8, u"Loading Incarnates."_s);
     co_await m_loader.fetchIncarnates();
-    toast.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
-    m_setFetching(false);
 }
 
 void LoadSequence::readAhead()
@@ -111,12 +122,29 @@ void LoadSequence::readAhead()
 
 QCoro::Task<> LoadSequence::fetchDatabaseAgain()
 {
-    m_setFetching(true);
-    NotificationOptions options{.type = u"ongoing"_s, .message = {}, .caption = u"0%"_s, .color = u"pink-8"_s, .position = u"bottom-right"_s, .html = true};
+    m_setState(LoadState::Loading);
+    NotificationOptions options{
+        .kind = NotificationKind::Ongoing, .message = {}, .caption = u"0%"_s, .accent = u"pink8"_s, .position = u"bottom-right"_s, .html = true};
     const NotificationHandle overall = m_notifications.raise(options);
-    options.color = u"pink-6"_s;
+    options.accent = u"pink6"_s;
     options.position = u"bottom-left"_s;
     const NotificationHandle item = m_notifications.raise(options);
+    try {
+        QCoro::Task<> reads = readEverything(overall, item);
+        co_await reads;
+    } catch (...) {
+        item.dismiss();
+        fail(overall, u"The game data could not be downloaded."_s);
+        throw;
+    }
+    const NotificationChanges done{.kind = NotificationKind::Positive, .accent = QString(), .caption = u"100%"_s, .message = u"Downloading is Pau!"_s};
+    overall.update(done);
+    item.update(done);
+    m_setState(LoadState::Ready);
+}
+
+QCoro::Task<> LoadSequence::readEverything(const NotificationHandle &overall, const NotificationHandle &item)
+{
     const auto show = [&](const QString &overallCaption, const QString &overallMessage, const QString &itemCaption, const QString &itemMessage) {
         overall.update({.caption = overallCaption, .message = overallMessage});
         item.update({.caption = itemCaption, .message = itemMessage});
@@ -151,11 +179,13 @@ QCoro::Task<> LoadSequence::fetchDatabaseAgain()
             }
         }
     }
+}
 
-    const NotificationChanges done{.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Downloading is Pau!"_s};
-    overall.update(done);
-    item.update(done);
-    m_setFetching(false);
+void LoadSequence::fail(const NotificationHandle &toast, const QString &message)
+{
+    // The progress toast turns into the failure, so that nothing goes on spinning beside it.
+    toast.update({.kind = NotificationKind::Negative, .accent = QString(), .caption = QString(), .message = message});
+    m_setState(LoadState::Failed);
 }
 
 QCoro::Task<> LoadSequence::mapBuildInherents()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstate/loadstate.h"
 #include "catalogue/datasource.h"
 
 #include <QCoroTask>
@@ -14,6 +15,7 @@ namespace zarno {
 class Build;
 class Catalogue;
 class CatalogueLoader;
+class NotificationHandle;
 class NotificationService;
 
 /// A progress caption: 100 × done / total rounded to a whole number, halves upwards, and "%" ("13%" for 1 of 8).
@@ -29,16 +31,18 @@ Q_SIGNALS:
 };
 
 /**
- * @brief The two loads of the whole catalogue, with their progress toasts and a fetching flag.
+ * @brief The two loads of the whole catalogue, with their progress toasts and the load state.
  *
- * A failure passed on by a loader ends the sequence where it happens: the later steps do not run, the
- * toasts stay "ongoing" as they were, the flag stays true, and the failure goes to the awaiting caller.
+ * A load moves the state to Loading, and to Ready when it has read everything. A failure passed on
+ * by a loader ends the sequence where it happens: the later steps do not run, the progress toast
+ * turns into the negative one that says so, the state becomes Failed, and the failure goes to the
+ * awaiting caller. Either load may start again from there.
  */
 class LoadSequence
 {
 public:
-    /// @p setFetching is told true when a load starts and false when it ends.
-    LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(bool)> setFetching);
+    /// @p setState is told each state the loads pass through.
+    LoadSequence(Catalogue &catalogue, Build &build, CatalogueLoader &loader, NotificationService &notifications, std::function<void(LoadState)> setState);
     LoadSequence(const LoadSequence &) = delete;
     LoadSequence &operator=(const LoadSequence &) = delete;
 
@@ -60,11 +64,16 @@ public:
     [[nodiscard]] QCoro::Task<> mapBuildInherents();
 
 private:
+    [[nodiscard]] QCoro::Task<> readStartUpSteps(const NotificationHandle &toast);
+    [[nodiscard]] QCoro::Task<> readEverything(const NotificationHandle &overall, const NotificationHandle &item);
+    /// Ends a load that failed: @p toast, its progress, says @p message as a negative toast.
+    void fail(const NotificationHandle &toast, const QString &message);
+
     Catalogue &m_catalogue;
     Build &m_build;
     CatalogueLoader &m_loader;
     NotificationService &m_notifications;
-    std::function<void(bool)> m_setFetching;
+    std::function<void(LoadState)> m_setState;
     int m_startUpLoadsRunning = 0;
     std::vector<Prefetch> m_readAhead;
     StartUpLoadWatch m_startUpWatch;

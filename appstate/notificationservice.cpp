@@ -3,10 +3,7 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
@@ -16,65 +13,9 @@ namespace {
 constexpr int leavingMs = 1000;
 constexpr int commonTimeoutMs = 5000;
 
-constexpr auto ongoingType = "ongoing"_L1;
-constexpr auto whiteText = "#FFFFFF"_L1;
-constexpr auto darkText = "#1D1D1D"_L1;
-constexpr auto neutralGrey = "#616161"_L1;
-
-struct TypeEntry {
-    QLatin1StringView type;
-    QLatin1StringView color;
-    QLatin1StringView icon;
-    QLatin1StringView textColor;
-    int timeout;
-};
-
-// The type names double as colour names, so a progress toast can be coloured "info" or "positive".
-constexpr std::array typeEntries{
-    TypeEntry{"positive"_L1, "#21BA45"_L1, "check_circle"_L1, whiteText, commonTimeoutMs},
-    TypeEntry{"negative"_L1, "#C10015"_L1, "warning"_L1, whiteText, commonTimeoutMs},
-    TypeEntry{"warning"_L1, "#F2C037"_L1, "priority_high"_L1, darkText, commonTimeoutMs},
-    TypeEntry{"info"_L1, "#31CCEC"_L1, "info"_L1, whiteText, commonTimeoutMs},
-    TypeEntry{ongoingType, neutralGrey, {}, whiteText, 0},
-};
-
-constexpr TypeEntry unknownTypeEntry{{}, neutralGrey, {}, whiteText, commonTimeoutMs};
-
-struct NamedColor {
-    QLatin1StringView name;
-    QLatin1StringView color;
-};
-
-// Shades the full download gives its two progress toasts.
-constexpr std::array paletteColors{
-    NamedColor{"pink-6"_L1, "#E91E63"_L1},
-    NamedColor{"pink-8"_L1, "#C2185B"_L1},
-};
-
-const TypeEntry &entryFor(QStringView type)
+int timeoutOf(NotificationKind kind)
 {
-    const auto entry = std::find_if(typeEntries.begin(), typeEntries.end(), [type](const TypeEntry &candidate) {
-        return candidate.type == type;
-    });
-    return entry != typeEntries.end() ? *entry : unknownTypeEntry;
-}
-
-QString effectiveColor(const QString &colorOverride, const TypeEntry &entry)
-{
-    if (colorOverride.isEmpty()) {
-        return QString(entry.color);
-    }
-    for (const TypeEntry &candidate : typeEntries) {
-        if (candidate.type == colorOverride) {
-            return QString(candidate.color);
-        }
-    }
-    for (const NamedColor &candidate : paletteColors) {
-        if (candidate.name == colorOverride) {
-            return QString(candidate.color);
-        }
-    }
-    return colorOverride;
+    return kind == NotificationKind::Ongoing ? 0 : commonTimeoutMs;
 }
 
 } // namespace
@@ -127,24 +68,17 @@ QVariant NotificationService::data(const QModelIndex &index, int role) const
         return {};
     }
     const Toast &toast = m_toasts.at(index.row());
-    const TypeEntry &entry = entryFor(toast.options.type);
     switch (role) {
     case IdRole:
         return toast.id;
-    case TypeRole:
-        return toast.options.type;
+    case KindRole:
+        return QVariant::fromValue(toast.options.kind);
     case MessageRole:
         return toast.options.message;
     case CaptionRole:
         return toast.options.caption;
-    case ColorRole:
-        return effectiveColor(toast.options.color, entry);
-    case TextColorRole:
-        return QString(entry.textColor);
-    case IconRole:
-        return QString(entry.icon);
-    case SpinningRole:
-        return toast.options.type == ongoingType;
+    case AccentRole:
+        return toast.options.accent;
     case PositionRole:
         return toast.options.position;
     case HtmlRole:
@@ -160,13 +94,10 @@ QHash<int, QByteArray> NotificationService::roleNames() const
 {
     return {
         {IdRole, "notificationId"},
-        {TypeRole, "type"},
+        {KindRole, "kind"},
         {MessageRole, "message"},
         {CaptionRole, "caption"},
-        {ColorRole, "color"},
-        {TextColorRole, "textColor"},
-        {IconRole, "icon"},
-        {SpinningRole, "spinning"},
+        {AccentRole, "accent"},
         {PositionRole, "position"},
         {HtmlRole, "html"},
         {CountRole, "count"},
@@ -175,7 +106,7 @@ QHash<int, QByteArray> NotificationService::roleNames() const
 
 NotificationHandle NotificationService::raise(const NotificationOptions &options)
 {
-    const bool merges = options.type != ongoingType;
+    const bool merges = options.kind != NotificationKind::Ongoing;
     if (merges) {
         const auto equal = std::find_if(m_toasts.begin(), m_toasts.end(), [&options](const Toast &toast) {
             return toast.merges && toast.options.message == options.message && toast.options.caption == options.caption
@@ -199,12 +130,6 @@ NotificationHandle NotificationService::raise(const NotificationOptions &options
     endInsertRows();
     scheduleExpiry();
     return {this, m_lastId};
-}
-
-NotificationLook NotificationService::look(const QString &type) const
-{
-    const TypeEntry &entry = entryFor(type);
-    return {QString(entry.color), QString(entry.textColor), QString(entry.icon), entry.timeout};
 }
 
 void NotificationService::dismiss(int id)
@@ -241,14 +166,14 @@ void NotificationService::update(int id, const NotificationChanges &changes)
     }
     Toast &toast = m_toasts[row];
     bool changed = false;
-    const auto apply = [&changed](QString &field, const std::optional<QString> &value) {
+    const auto apply = [&changed](auto &field, const auto &value) {
         if (value && *value != field) {
             field = *value;
             changed = true;
         }
     };
-    apply(toast.options.type, changes.type);
-    apply(toast.options.color, changes.color);
+    apply(toast.options.kind, changes.kind);
+    apply(toast.options.accent, changes.accent);
     apply(toast.options.caption, changes.caption);
     apply(toast.options.message, changes.message);
     if (!changed) {
@@ -262,7 +187,7 @@ void NotificationService::update(int id, const NotificationChanges &changes)
 
 void NotificationService::restartTimeout(Toast &toast)
 {
-    const int timeout = entryFor(toast.options.type).timeout;
+    const int timeout = timeoutOf(toast.options.kind);
     if (timeout > 0) {
         toast.removeAt = m_clock() + timeout + leavingMs;
     } else {

@@ -45,8 +45,9 @@ private:
  * @brief The toasts currently on screen, in the order they arrived; the notification area shows them.
  *
  * A toast that times out stays one more second (its leaving) and is then removed: with the
- * 5000 ms time-out of every type but "ongoing" that is 6 s after it appeared or was last restarted.
- * Toasts raised as "ongoing" have no time-out, never merge, and are the only ones a handle rewrites.
+ * 5000 ms time-out of every kind but Ongoing that is 6 s after it appeared or was last restarted.
+ * Ongoing toasts have no time-out, never merge, and are the only ones a handle rewrites.
+ * The service says what a toast is; Theme.qml says how each kind looks.
  * Time comes from an injected millisecond clock; one timer calls expire() at the next due removal.
  */
 class NotificationService : public QAbstractListModel
@@ -56,13 +57,10 @@ class NotificationService : public QAbstractListModel
 public:
     enum Role {
         IdRole = Qt::UserRole + 1, /**< int, "notificationId": the argument of dismiss() */
-        TypeRole, /**< "positive", "negative", "warning", "info" or "ongoing" */
+        KindRole, /**< zarno::NotificationKind */
         MessageRole,
         CaptionRole, /**< second, smaller line; may be empty */
-        ColorRole, /**< effective background: the override resolved, else the type's colour */
-        TextColorRole,
-        IconRole, /**< Material icon name; empty while spinning */
-        SpinningRole, /**< bool: an ongoing toast shows a spinning wheel instead of an icon */
+        AccentRole, /**< the Theme colour that stands in for the kind's; empty for the kind's own */
         PositionRole, /**< "bottom-right" or "bottom-left" */
         HtmlRole, /**< bool: the message is HTML rather than plain text */
         CountRole, /**< int: 1, or how many equal toasts were merged into this one (badge when > 1) */
@@ -83,13 +81,10 @@ public:
     /**
      * @brief Shows a toast, or restarts and counts up an equal one already on screen.
      *
-     * Equal means same message, caption and corner, neither toast raised as "ongoing". The
+     * Equal means same message, caption and corner, neither toast raised as Ongoing. The
      * handle then refers to the toast on screen.
      */
     NotificationHandle raise(const NotificationOptions &options);
-
-    /** @brief The look of a type; an unknown type gets the neutral grey of "ongoing", no icon and the common time-out. */
-    Q_INVOKABLE zarno::NotificationLook look(const QString &type) const;
 
     /** @brief Removes a toast (the close button, a click); unknown ids are ignored. */
     Q_INVOKABLE void dismiss(int id);

@@ -11,6 +11,8 @@
 #include "character/logging.h"
 #include "character/powerassignment.h"
 
+#include <QMetaEnum>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
@@ -44,11 +46,11 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
         return m_fetchLoadType;
     });
-    m_loadSequence = std::make_unique<LoadSequence>(m_catalogue, m_build, *m_catalogueLoader, *m_notifications, [this](bool fetching) {
-        setIsFetching(fetching);
+    m_loadSequence = std::make_unique<LoadSequence>(m_catalogue, m_build, *m_catalogueLoader, *m_notifications, [this](LoadState state) {
+        setLoadState(state);
     });
-    const auto notifyFunction = [this](const QString &type, const QString &message) {
-        notify(type, message);
+    const auto notifyFunction = [this](NotificationKind kind, const QString &message) {
+        notify(kind, message);
     };
     m_mbdImporter = std::make_unique<MbdImporter>(m_catalogue, m_build, *m_selection, *m_catalogueLoader, notifyFunction, [this] {
         return m_loadSequence->startUpLoadEnded();
@@ -62,23 +64,28 @@ QString PlannerStore::id() const
     return u"zarno"_s;
 }
 
-void PlannerStore::notify(const QString &type, const QString &message)
+void PlannerStore::notify(NotificationKind kind, const QString &message)
 {
-    NotificationOptions options;
-    options.type = type;
-    options.message = message;
-    m_notifications->raise(options);
+    m_notifications->raise({.kind = kind, .message = message});
     if (!m_showDebugConsoleErrors)
         return;
-    const QString line = type + u": "_s + message;
-    if (type == u"negative")
+    // The console names the kind as the notifications' own wording did: "negative: ...".
+    const QString line = QString::fromLatin1(QMetaEnum::fromType<NotificationKind>().valueToKey(int(kind))).toLower() + u": "_s + message;
+    switch (kind) {
+    case NotificationKind::Negative:
         qCCritical(buildLog).noquote() << line;
-    else if (type == u"warning")
+        break;
+    case NotificationKind::Warning:
         qCWarning(buildLog).noquote() << line;
-    else if (type == u"info")
+        break;
+    case NotificationKind::Info:
         qCInfo(buildLog).noquote() << line;
-    else
+        break;
+    case NotificationKind::Positive:
+    case NotificationKind::Ongoing:
         qCDebug(buildLog).noquote() << line;
+        break;
+    }
 }
 
 QString PlannerStore::toWordUpperCase(const QString &text, const QString &separator, const QString &joiner) const

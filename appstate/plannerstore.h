@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstate/loadsequence.h"
+#include "appstate/loadstate.h"
 #include "appstate/setbonusmodel.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
@@ -46,8 +47,8 @@ class PlannerStore : public QObject
     ZARNO_PROPERTY(zarno::Power *, uiSelectedPower, setUiSelectedPower, blankPower());
     /// Load mode: 1 waits for every read, 0 starts reads without waiting, anything else leaves them for later.
     ZARNO_PROPERTY(int, fetchLoadType, setFetchLoadType, -1);
-    /// True while a load sequence runs.
-    ZARNO_PROPERTY(bool, isFetching, setIsFetching, false);
+    /// Where the catalogue's load stands: the setup view and the drawer's download button follow it.
+    ZARNO_PROPERTY(zarno::LoadState, loadState, setLoadState, LoadState::Idle);
     ZARNO_PROPERTY(zarno::SelectOption *, exportFileTypeModel, setExportFileTypeModel, nullptr);
     // The selections live in Selection; QML sees them here under their own names.
     ZARNO_FORWARDED_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, m_selection)
@@ -182,7 +183,7 @@ public:
     }
 
     /// Raises a notification at the bottom right and mirrors it to the debug console when enabled.
-    Q_INVOKABLE void notify(const QString &type, const QString &message);
+    Q_INVOKABLE void notify(zarno::NotificationKind kind, const QString &message);
 
     Q_INVOKABLE [[nodiscard]] QString toWordUpperCase(const QString &text, const QString &separator, const QString &joiner) const;
     Q_INVOKABLE [[nodiscard]] QString toValueUpperCase(const QString &value) const;

@@ -112,8 +112,8 @@ void startPlanner()
                 planner.watch.start();
         });
     });
-    QObject::connect(planner.store.get(), &zarno::PlannerStore::isFetchingChanged, planner.store.get(), [&planner] {
-        if (!planner.store->isFetching() && planner.loadEndMs < 0) {
+    QObject::connect(planner.store.get(), &zarno::PlannerStore::loadStateChanged, planner.store.get(), [&planner] {
+        if (planner.store->loadState() == zarno::LoadState::Ready && planner.loadEndMs < 0) {
             planner.loadEndMs = msSinceStart();
             planner.watch.stop();
         }

@@ -152,7 +152,7 @@ MbdImportReport MbdImporter::finished(MbdImportReport report)
     const qsizetype untold = report.notices.size() - maximumNotifications;
     if (untold > 0) {
         const QString message = u"%1 more problems with this build file are not shown"_s.arg(untold);
-        m_notify(u"negative"_s, message);
+        m_notify(NotificationKind::Negative, message);
     }
     return report;
 }
@@ -168,7 +168,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
     const auto notice = [this, &report](const QString &message) {
         report.notices.append(message);
         if (report.notices.size() <= maximumNotifications)
-            m_notify(u"negative"_s, message);
+            m_notify(NotificationKind::Negative, message);
     };
     {
         // GCC 12: no temporary with a destructor inside a co_await expression.
@@ -181,7 +181,7 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         report.superseded = generation != m_generation;
         report.stopped = !report.superseded && m_build.userEdits != userEdits;
         if (report.stopped)
-            m_notify(u"warning"_s, u"Build import stopped: the build was changed before the file was read to its end"_s);
+            m_notify(NotificationKind::Warning, u"Build import stopped: the build was changed before the file was read to its end"_s);
         return report.superseded || report.stopped;
     };
     if (interrupted())
@@ -380,7 +380,7 @@ void MbdImporter::placeBesideThePositions(const MbdPowerEntry &entry, MbdImportR
         report.items.append({kind, entry.powerName, {}});
         report.notices.append(message + entry.powerName);
         if (report.notices.size() <= maximumNotifications)
-            m_notify(u"negative"_s, message + entry.powerName);
+            m_notify(NotificationKind::Negative, message + entry.powerName);
     };
     Power *power = m_catalogue.findPower(entry.powerName);
     if (!power) {
@@ -465,7 +465,7 @@ QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)
 {
     const MbdJsonStep step = readMbdFile(file);
     if (!step.build) {
-        m_notify(u"negative"_s, u"Build file not loaded: "_s + step.error);
+        m_notify(NotificationKind::Negative, u"Build file not loaded: "_s + step.error);
         co_return BuildFileImport{std::nullopt, step.error};
     }
     const QCoro::Task<MbdImportReport> import = run(readMbdBuild(*step.build));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildfile/mbdbuild.h"
+#include "buildfile/notificationkind.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -18,8 +19,8 @@ class Catalogue;
 class CatalogueLoader;
 class Selection;
 
-/// Raises a notification of @p type ("negative", "warning", "info", ...) with @p message.
-using NotifyFunction = std::function<void(const QString &type, const QString &message)>;
+/// Raises a notification of @p kind with @p message.
+using NotifyFunction = std::function<void(NotificationKind kind, const QString &message)>;
 
 /** @brief What became of one entry of a build file (a power entry, or a name inside one). */
 struct MbdImportItem {
@@ -86,7 +87,7 @@ struct BuildFileImport {
 /**
  * @brief Loads an MBD build: empties the build, takes over origin, alignment, archetype
  * and powerset selections, then places each power entry with its slots and enhancements, notifying
- * (type "negative") each part it cannot place and going on with the rest.
+ * (kind Negative) each part it cannot place and going on with the rest.
  *
  * Beyond the plain rules it keeps the build sound and reads files of other planners: an enhancement's
  * "Uid" is resolved first, then its exact piece name, then the lookup by name; a power is placed once;
@@ -120,7 +121,7 @@ public:
     /**
      * The one way a build file comes in: reads, checks and parses the file @p file names (a local
      * file URL), then imports it. A file that is missing, unreadable, too large or no build is
-     * notified ("negative") and leaves the build as it was.
+     * notified (Negative) and leaves the build as it was.
      */
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 

@@ -21,10 +21,10 @@ QUrl startupBuildFile(const QStringList &arguments)
 
 void importAfterStartupLoad(PlannerStore &store, const QUrl &file)
 {
-    // The first time the load flag falls, the catalogue the file names is there.
+    // The first time a load ends, the catalogue the file names is there, as far as it could be read.
     auto waiting = std::make_shared<QMetaObject::Connection>();
-    *waiting = QObject::connect(&store, &PlannerStore::isFetchingChanged, &store, [&store, file, waiting] {
-        if (store.isFetching())
+    *waiting = QObject::connect(&store, &PlannerStore::loadStateChanged, &store, [&store, file, waiting] {
+        if (store.loadState() == LoadState::Loading)
             return;
         QObject::disconnect(*waiting);
         QCoro::connect(store.mbdImporter().importFile(file), &store, [file](const BuildFileImport &result) {

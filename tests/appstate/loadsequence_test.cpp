@@ -23,8 +23,8 @@ class ToastRecorder
 public:
     struct State {
         int id = 0;
-        QString type;
-        QString color;
+        NotificationKind kind = NotificationKind::Info;
+        QString accent;
         QString caption;
         QString message;
         QString position;
@@ -75,8 +75,8 @@ private:
         };
         State state;
         state.id = m_service->data(m_service->index(row), NotificationService::IdRole).toInt();
-        state.type = text(NotificationService::TypeRole);
-        state.color = text(NotificationService::ColorRole);
+        state.kind = m_service->data(m_service->index(row), NotificationService::KindRole).value<NotificationKind>();
+        state.accent = text(NotificationService::AccentRole);
         state.caption = text(NotificationService::CaptionRole);
         state.message = text(NotificationService::MessageRole);
         state.position = text(NotificationService::PositionRole);
@@ -153,19 +153,16 @@ TEST(LoadSequence, StartupLoadShowsEveryStepAndEndsPositive)
     for (const int mode : {1, -1}) {
         SCOPED_TRACE(mode);
         LoadingStore loading(u"complete"_s, mode);
-        QSignalSpy fetching(&loading.store, &PlannerStore::isFetchingChanged);
         ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
 
         EXPECT_EQ(loading.toasts.progress(), startupProgress);
         const ToastRecorder::State first = loading.toasts.states.first();
-        EXPECT_EQ(first.type, u"ongoing"_s);
-        EXPECT_EQ(first.color, loading.store.notifications()->look(u"info"_s).color);
+        EXPECT_EQ(first.kind, NotificationKind::Ongoing);
+        EXPECT_EQ(first.accent, u"info"_s);
         EXPECT_EQ(first.position, u"bottom-right"_s);
         EXPECT_FALSE(first.html);
-        EXPECT_EQ(loading.toasts.last().type, u"positive"_s);
-        EXPECT_EQ(loading.toasts.last().color, loading.store.notifications()->look(u"positive"_s).color);
-        EXPECT_EQ(fetching.size(), 2) << "true while it runs, false at the end";
-        EXPECT_FALSE(loading.store.isFetching());
+        EXPECT_EQ(loading.toasts.last().kind, NotificationKind::Positive);
+        EXPECT_EQ(loading.toasts.last().accent, QString()) << "in the positive kind's own colour";
 
         const qsizetype setFiles = loading.reads.filter(u"/boost_sets/"_s).size();
         const bool readsPrimaries = loading.reads.contains(u"/json/homecoming/powers/blaster_ranged/fire_blast/index.json"_s);
@@ -186,7 +183,7 @@ TEST(LoadSequence, ModeZeroStartsTheReadsAndGoesOn)
     LoadingStore loading(u"complete"_s, 0);
     ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
     EXPECT_EQ(loading.toasts.progress(), startupProgress);
-    EXPECT_FALSE(loading.store.isFetching());
+    EXPECT_EQ(loading.store.loadState(), LoadState::Ready);
 
     Catalogue &catalogue = loading.store.catalogue();
     const auto everythingRead = [&] {
@@ -228,9 +225,12 @@ TEST(LoadSequence, AFailurePassedOnEndsTheLoadAtItsStep)
         LoadingStore loading(QString::fromLatin1(c.pack), 1);
         const Outcome outcome = runToEnd(loading.store.loadSequence().fetchDatabase());
         EXPECT_TRUE(outcome.failed) << "the failure reaches the caller";
-        EXPECT_EQ(loading.toasts.progress().last(), c.progress);
-        EXPECT_EQ(loading.toasts.last().type, u"ongoing"_s);
-        EXPECT_TRUE(loading.store.isFetching());
+        const QStringList progress = loading.toasts.progress();
+        ASSERT_GE(progress.size(), 2);
+        EXPECT_EQ(progress.at(progress.size() - 2), c.progress);
+        EXPECT_EQ(progress.last(), u" | The game data could not be loaded."_s) << "the progress toast turns into the failure";
+        EXPECT_EQ(loading.toasts.last().kind, NotificationKind::Negative);
+        EXPECT_EQ(loading.store.loadState(), LoadState::Failed);
         EXPECT_EQ(!loading.store.inherentSlots()->first()->disabled(), c.inherentsMapped) << "the mapping ends the inherents' step";
     }
 }
@@ -280,7 +280,7 @@ TEST(LoadSequence, FullDownloadCompletesWhatTheStartupLeftAndShowsItsProgress)
     LoadingStore loading(u"complete"_s, -1);
     ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed);
     loading.toasts.states.clear();
-    QSignalSpy fetching(&loading.store, &PlannerStore::isFetchingChanged);
+    QSignalSpy states(&loading.store, &PlannerStore::loadStateChanged);
     ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabaseAgain()).failed);
 
     // The start-up toast was the first raised; the overall and the item toast follow.
@@ -293,14 +293,15 @@ TEST(LoadSequence, FullDownloadCompletesWhatTheStartupLeftAndShowsItsProgress)
     EXPECT_TRUE(overall.contains(u"50% | Loading Defense Sets"_s));
     EXPECT_EQ(overall.last(), u"100% | Downloading is Pau!"_s);
     EXPECT_EQ(item.last(), u"100% | Downloading is Pau!"_s);
-    EXPECT_EQ(loading.toasts.states.first().color, u"#C2185B"_s) << "pink-8";
+    EXPECT_EQ(loading.toasts.states.first().accent, u"pink8"_s);
     EXPECT_EQ(loading.toasts.states.first().position, u"bottom-right"_s);
     EXPECT_TRUE(loading.toasts.states.first().html);
-    EXPECT_EQ(loading.toasts.states.at(1).color, u"#E91E63"_s) << "pink-6";
+    EXPECT_EQ(loading.toasts.states.at(1).accent, u"pink6"_s);
     EXPECT_EQ(loading.toasts.states.at(1).position, u"bottom-left"_s);
-    EXPECT_EQ(loading.toasts.last(1).type, u"positive"_s);
-    EXPECT_EQ(loading.toasts.last(2).type, u"positive"_s);
-    EXPECT_EQ(fetching.size(), 2);
+    EXPECT_EQ(loading.toasts.last(1).kind, NotificationKind::Positive);
+    EXPECT_EQ(loading.toasts.last(2).kind, NotificationKind::Positive);
+    EXPECT_EQ(states.size(), 2) << "Loading while it runs, Ready at the end";
+    EXPECT_EQ(loading.store.loadState(), LoadState::Ready);
 
     Catalogue &catalogue = loading.store.catalogue();
     EXPECT_TRUE(labelled(*catalogue.archetypes.at(1)->primaryPowersets(), u"Fire Blast"_s)->loaded());
@@ -322,10 +323,14 @@ TEST(LoadSequence, FullDownloadEndsAtAFailedPowerFile)
     ASSERT_FALSE(runToEnd(loading.store.loadSequence().fetchDatabase()).failed) << "mode -1 reads no pool power";
     const Outcome outcome = runToEnd(loading.store.loadSequence().fetchDatabaseAgain());
     EXPECT_TRUE(outcome.failed);
-    EXPECT_TRUE(loading.store.isFetching());
-    EXPECT_EQ(loading.toasts.last(1).type, u"ongoing"_s);
-    EXPECT_EQ(loading.toasts.progress(1).last(), u"0% | Loading Pools"_s);
+    EXPECT_EQ(loading.store.loadState(), LoadState::Failed);
+    EXPECT_EQ(loading.toasts.last(1).kind, NotificationKind::Negative);
+    EXPECT_EQ(loading.toasts.progress(1).mid(loading.toasts.progress(1).size() - 2),
+        QStringList({u"0% | Loading Pools"_s, u" | The game data could not be downloaded."_s}));
     EXPECT_EQ(loading.toasts.progress(2).last(), u" | Broken"_s);
+    const NotificationService *service = loading.store.notifications();
+    for (int row = 0; row < service->rowCount(); ++row)
+        EXPECT_NE(service->index(row).data(NotificationService::KindRole).value<NotificationKind>(), NotificationKind::Ongoing) << "nothing spins on";
 }
 
 TEST(LoadSequence, StartedActionsRunToTheirEndAndReportFailures)

@@ -14,6 +14,7 @@ namespace {
 
 using zarno::NotificationChanges;
 using zarno::NotificationHandle;
+using zarno::NotificationKind;
 using zarno::NotificationOptions;
 using zarno::NotificationService;
 
@@ -34,13 +35,13 @@ struct Toasts {
     {
         return service.data(service.index(row), role).toString();
     }
+    [[nodiscard]] NotificationKind kind(int row) const
+    {
+        return service.data(service.index(row), NotificationService::KindRole).value<NotificationKind>();
+    }
     [[nodiscard]] int number(int row, NotificationService::Role role) const
     {
         return service.data(service.index(row), role).toInt();
-    }
-    [[nodiscard]] bool flag(int row, NotificationService::Role role) const
-    {
-        return service.data(service.index(row), role).toBool();
     }
 
     qint64 now = 0;
@@ -50,9 +51,9 @@ struct Toasts {
     QAbstractItemModelTester tester{&service, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-NotificationOptions options(const QString &type, const QString &message, const QString &caption = {}, const QString &position = u"bottom-right"_s)
+NotificationOptions options(NotificationKind kind, const QString &message, const QString &caption = {}, const QString &position = u"bottom-right"_s)
 {
-    return {.type = type, .message = message, .caption = caption, .position = position};
+    return {.kind = kind, .message = message, .caption = caption, .position = position};
 }
 
 TEST(NotificationServiceTest, equalToastsMergeIntoOneThatLeavesSixSecondsAfterTheLast)
@@ -60,7 +61,7 @@ TEST(NotificationServiceTest, equalToastsMergeIntoOneThatLeavesSixSecondsAfterTh
     Toasts toasts;
     QSignalSpy inserted(&toasts.service, &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
-    const NotificationOptions failure = options(u"negative"_s, u"Import failed."_s);
+    const NotificationOptions failure = options(NotificationKind::Negative, u"Import failed."_s);
 
     const NotificationHandle first = toasts.service.raise(failure);
     toasts.at(1000);
@@ -90,12 +91,12 @@ TEST(NotificationServiceTest, toastsThatDifferOrAreOngoingStaySeparate)
         NotificationOptions second;
     };
     const Case cases[] = {
-        {"other corner", options(u"info"_s, message), options(u"info"_s, message, {}, u"bottom-left"_s)},
-        {"other caption", options(u"info"_s, message, u"7%"_s), options(u"info"_s, message, u"13%"_s)},
-        {"other message", options(u"info"_s, message), options(u"info"_s, u"Loading Epics."_s)},
-        {"both ongoing", options(u"ongoing"_s, message), options(u"ongoing"_s, message)},
-        {"ongoing on screen", options(u"ongoing"_s, message), options(u"info"_s, message)},
-        {"ongoing raised", options(u"info"_s, message), options(u"ongoing"_s, message)},
+        {"other corner", options(NotificationKind::Info, message), options(NotificationKind::Info, message, {}, u"bottom-left"_s)},
+        {"other caption", options(NotificationKind::Info, message, u"7%"_s), options(NotificationKind::Info, message, u"13%"_s)},
+        {"other message", options(NotificationKind::Info, message), options(NotificationKind::Info, u"Loading Epics."_s)},
+        {"both ongoing", options(NotificationKind::Ongoing, message), options(NotificationKind::Ongoing, message)},
+        {"ongoing on screen", options(NotificationKind::Ongoing, message), options(NotificationKind::Info, message)},
+        {"ongoing raised", options(NotificationKind::Info, message), options(NotificationKind::Ongoing, message)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,37 +111,28 @@ TEST(NotificationServiceTest, toastsThatDifferOrAreOngoingStaySeparate)
     }
 }
 
-TEST(NotificationServiceTest, eachTypeHasItsLookAndLifetime)
+TEST(NotificationServiceTest, eachKindHasItsLifetimeAndTheAccentGoesToTheView)
 {
     struct Case {
-        QString type;
-        QString color;
-        QString textColor;
-        QString icon;
-        bool spinning;
+        NotificationKind kind;
         std::optional<qint64> removedAt;
     };
     const Case cases[] = {
-        {u"positive"_s, u"#21BA45"_s, u"#FFFFFF"_s, u"check_circle"_s, false, 6000},
-        {u"negative"_s, u"#C10015"_s, u"#FFFFFF"_s, u"warning"_s, false, 6000},
-        {u"warning"_s, u"#F2C037"_s, u"#1D1D1D"_s, u"priority_high"_s, false, 6000},
-        {u"info"_s, u"#31CCEC"_s, u"#FFFFFF"_s, u"info"_s, false, 6000},
-        {u"ongoing"_s, u"#616161"_s, u"#FFFFFF"_s, {}, true, std::nullopt},
+        {NotificationKind::Positive, 6000},
+        {NotificationKind::Negative, 6000},
+        {NotificationKind::Warning, 6000},
+        {NotificationKind::Info, 6000},
+        {NotificationKind::Ongoing, std::nullopt},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.type.toStdString());
+        SCOPED_TRACE(int(c.kind));
         Toasts toasts;
-        toasts.service.raise(options(c.type, u"Message"_s));
+        NotificationOptions raised = options(c.kind, u"Message"_s);
+        raised.accent = u"pink6"_s;
+        toasts.service.raise(raised);
 
-        EXPECT_EQ(toasts.text(0, NotificationService::ColorRole), c.color);
-        EXPECT_EQ(toasts.text(0, NotificationService::TextColorRole), c.textColor);
-        EXPECT_EQ(toasts.text(0, NotificationService::IconRole), c.icon);
-        EXPECT_EQ(toasts.flag(0, NotificationService::SpinningRole), c.spinning);
-        const zarno::NotificationLook look = toasts.service.look(c.type);
-        EXPECT_EQ(look.color, c.color);
-        EXPECT_EQ(look.icon, c.icon);
-        EXPECT_EQ(look.timeout, c.removedAt ? 5000 : 0);
-
+        EXPECT_EQ(toasts.kind(0), c.kind);
+        EXPECT_EQ(toasts.text(0, NotificationService::AccentRole), u"pink6"_s);
         if (c.removedAt) {
             toasts.at(*c.removedAt - 1);
             EXPECT_EQ(toasts.rows(), 1);
@@ -153,37 +145,14 @@ TEST(NotificationServiceTest, eachTypeHasItsLookAndLifetime)
     }
 }
 
-TEST(NotificationServiceTest, colourOverrideResolvesNamesAndPassesOthersThrough)
-{
-    struct Case {
-        QString color;
-        QString effective;
-    };
-    const Case cases[] = {
-        {u"info"_s, u"#31CCEC"_s},
-        {u"positive"_s, u"#21BA45"_s},
-        {u"pink-6"_s, u"#E91E63"_s},
-        {u"pink-8"_s, u"#C2185B"_s},
-        {u"#123456"_s, u"#123456"_s},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.color.toStdString());
-        Toasts toasts;
-        NotificationOptions progress = options(u"ongoing"_s, {});
-        progress.color = c.color;
-        toasts.service.raise(progress);
-        EXPECT_EQ(toasts.text(0, NotificationService::ColorRole), c.effective);
-    }
-}
-
 TEST(NotificationServiceTest, ongoingToastIsRewrittenInPlaceAndLeavesSixSecondsAfterTurningPositive)
 {
     Toasts toasts;
-    toasts.service.raise(options(u"ongoing"_s, u"Before"_s));
-    NotificationOptions start = options(u"ongoing"_s, u"Loading Boosts."_s, u"0%"_s, u"bottom-left"_s);
-    start.color = u"info"_s;
+    toasts.service.raise(options(NotificationKind::Ongoing, u"Before"_s));
+    NotificationOptions start = options(NotificationKind::Ongoing, u"Loading Boosts."_s, u"0%"_s, u"bottom-left"_s);
+    start.accent = u"info"_s;
     const NotificationHandle progress = toasts.service.raise(start);
-    toasts.service.raise(options(u"ongoing"_s, u"After"_s));
+    toasts.service.raise(options(NotificationKind::Ongoing, u"After"_s));
     QSignalSpy inserted(&toasts.service, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&toasts.service, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
@@ -198,19 +167,18 @@ TEST(NotificationServiceTest, ongoingToastIsRewrittenInPlaceAndLeavesSixSecondsA
     EXPECT_EQ(toasts.text(1, NotificationService::CaptionRole), u"13%"_s);
     EXPECT_EQ(toasts.text(1, NotificationService::MessageRole), u"Loading Boost sets."_s);
     EXPECT_EQ(toasts.text(1, NotificationService::PositionRole), u"bottom-left"_s);
-    EXPECT_EQ(toasts.text(1, NotificationService::ColorRole), u"#31CCEC"_s);
-    EXPECT_TRUE(toasts.flag(1, NotificationService::SpinningRole));
+    EXPECT_EQ(toasts.text(1, NotificationService::AccentRole), u"info"_s);
+    EXPECT_EQ(toasts.kind(1), NotificationKind::Ongoing);
 
     toasts.at(100000);
     ASSERT_EQ(toasts.rows(), 3);
-    progress.update({.type = u"positive"_s, .color = u"positive"_s, .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
+    progress.update({.kind = NotificationKind::Positive, .accent = QString(), .caption = u"100%"_s, .message = u"Loading is Pau!"_s});
 
-    EXPECT_EQ(toasts.text(1, NotificationService::IconRole), u"check_circle"_s);
-    EXPECT_FALSE(toasts.flag(1, NotificationService::SpinningRole));
-    EXPECT_EQ(toasts.text(1, NotificationService::ColorRole), u"#21BA45"_s);
+    EXPECT_EQ(toasts.kind(1), NotificationKind::Positive);
+    EXPECT_EQ(toasts.text(1, NotificationService::AccentRole), QString());
 
     // Once rewritten it still takes no part in merging.
-    toasts.service.raise(options(u"positive"_s, u"Loading is Pau!"_s, u"100%"_s, u"bottom-left"_s));
+    toasts.service.raise(options(NotificationKind::Positive, u"Loading is Pau!"_s, u"100%"_s, u"bottom-left"_s));
     ASSERT_EQ(toasts.rows(), 4);
     EXPECT_EQ(toasts.number(1, NotificationService::CountRole), 1);
 
@@ -225,10 +193,10 @@ TEST(NotificationServiceTest, ongoingToastIsRewrittenInPlaceAndLeavesSixSecondsA
 TEST(NotificationServiceTest, handleAndAreaDismissExactlyTheirToast)
 {
     Toasts toasts;
-    toasts.service.raise(options(u"info"_s, u"A"_s));
-    const NotificationHandle ongoing = toasts.service.raise(options(u"ongoing"_s, u"B"_s));
-    const NotificationHandle failure = toasts.service.raise(options(u"negative"_s, u"C"_s));
-    toasts.service.raise(options(u"negative"_s, u"C"_s));
+    toasts.service.raise(options(NotificationKind::Info, u"A"_s));
+    const NotificationHandle ongoing = toasts.service.raise(options(NotificationKind::Ongoing, u"B"_s));
+    const NotificationHandle failure = toasts.service.raise(options(NotificationKind::Negative, u"C"_s));
+    toasts.service.raise(options(NotificationKind::Negative, u"C"_s));
 
     ongoing.dismiss();
     ASSERT_EQ(toasts.rows(), 2);
@@ -245,11 +213,11 @@ TEST(NotificationServiceTest, handleAndAreaDismissExactlyTheirToast)
 TEST(NotificationServiceTest, handlesOfGoneToastsDoNothing)
 {
     Toasts toasts;
-    const NotificationHandle timedOut = toasts.service.raise(options(u"info"_s, u"A"_s));
+    const NotificationHandle timedOut = toasts.service.raise(options(NotificationKind::Info, u"A"_s));
     toasts.at(6000);
-    const NotificationHandle dismissed = toasts.service.raise(options(u"ongoing"_s, u"B"_s));
+    const NotificationHandle dismissed = toasts.service.raise(options(NotificationKind::Ongoing, u"B"_s));
     dismissed.dismiss();
-    toasts.service.raise(options(u"ongoing"_s, u"Keep"_s));
+    toasts.service.raise(options(NotificationKind::Ongoing, u"Keep"_s));
     QSignalSpy removed(&toasts.service, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
 
@@ -267,7 +235,7 @@ TEST(NotificationServiceTest, handlesOfGoneToastsDoNothing)
     NotificationHandle orphan;
     {
         NotificationService service;
-        orphan = service.raise(options(u"ongoing"_s, u"Loading"_s));
+        orphan = service.raise(options(NotificationKind::Ongoing, u"Loading"_s));
     }
     orphan.update({.caption = u"50%"_s});
     orphan.dismiss();
@@ -276,14 +244,14 @@ TEST(NotificationServiceTest, handlesOfGoneToastsDoNothing)
 TEST(NotificationServiceTest, handleOfMergingToastCannotRewriteIt)
 {
     Toasts toasts;
-    const NotificationHandle failure = toasts.service.raise(options(u"negative"_s, u"Import failed."_s));
+    const NotificationHandle failure = toasts.service.raise(options(NotificationKind::Negative, u"Import failed."_s));
     QSignalSpy changed(&toasts.service, &QAbstractItemModel::dataChanged);
 
     toasts.at(3000);
-    failure.update({.type = u"ongoing"_s, .message = u"Rewritten"_s});
+    failure.update({.kind = NotificationKind::Ongoing, .message = u"Rewritten"_s});
 
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(toasts.text(0, NotificationService::TypeRole), u"negative"_s);
+    EXPECT_EQ(toasts.kind(0), NotificationKind::Negative);
     EXPECT_EQ(toasts.text(0, NotificationService::MessageRole), u"Import failed."_s);
     toasts.at(6000);
     EXPECT_EQ(toasts.rows(), 0);
@@ -292,12 +260,12 @@ TEST(NotificationServiceTest, handleOfMergingToastCannotRewriteIt)
 TEST(NotificationServiceTest, timerRemovesOverdueToastFromTheEventLoop)
 {
     Toasts toasts;
-    toasts.service.raise(options(u"info"_s, u"Overdue"_s));
+    toasts.service.raise(options(NotificationKind::Info, u"Overdue"_s));
     QSignalSpy removed(&toasts.service, &QAbstractItemModel::rowsRemoved);
 
     // Raising at 6000 reschedules the timer for the toast that is due by now.
     toasts.now = 6000;
-    toasts.service.raise(options(u"info"_s, u"Fresh"_s));
+    toasts.service.raise(options(NotificationKind::Info, u"Fresh"_s));
 
     ASSERT_TRUE(removed.wait(1000));
     ASSERT_EQ(toasts.rows(), 1);

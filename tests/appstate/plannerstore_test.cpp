@@ -49,7 +49,7 @@ TEST_F(PlannerStoreTest, StartsEmptyWithPlaceholdersSelected)
     EXPECT_EQ(store.id(), u"zarno"_s);
     EXPECT_EQ(store.counter(), 0);
     EXPECT_EQ(store.fetchLoadType(), -1);
-    EXPECT_FALSE(store.isFetching());
+    EXPECT_EQ(store.loadState(), LoadState::Idle);
     EXPECT_TRUE(store.showDebugConsoleErrors());
     EXPECT_EQ(store.uiSelectedPower(), blankPower());
     EXPECT_EQ(store.uiSelectedBuildSlot(), blankBuildSlotEntry());
@@ -153,15 +153,15 @@ TEST_F(PlannerStoreTest, FindsPowersOfSelectedAndInherentPowersetsOnly)
 TEST_F(PlannerStoreTest, NotifyShowsAlwaysAndMirrorsToTheConsoleWhileEnabled)
 {
     CapturedConsole console;
-    store.notify(u"negative"_s, u"Unknown Power X"_s);
-    store.notify(u"info"_s, u"hello"_s);
+    store.notify(NotificationKind::Negative, u"Unknown Power X"_s);
+    store.notify(NotificationKind::Info, u"hello"_s);
     ASSERT_EQ(CapturedConsole::s_lines.size(), 2);
     EXPECT_EQ(CapturedConsole::s_lines.at(0).first, QtCriticalMsg);
     EXPECT_EQ(CapturedConsole::s_lines.at(0).second, u"negative: Unknown Power X"_s);
     EXPECT_EQ(CapturedConsole::s_lines.at(1).first, QtInfoMsg);
 
     store.setShowDebugConsoleErrors(false);
-    store.notify(u"negative"_s, u"quiet"_s);
+    store.notify(NotificationKind::Negative, u"quiet"_s);
     EXPECT_EQ(CapturedConsole::s_lines.size(), 2) << "the console switch stops the console line";
     EXPECT_EQ(store.notifications()->rowCount(), 3) << "but not the toast";
 }

@@ -446,7 +446,7 @@ TEST_F(MbdImportTest, AnEditOfTheBuildStopsAWaitingImport)
     EXPECT_EQ(report.powersPlaced, 0);
     NotificationService *notifications = store.notifications();
     ASSERT_EQ(notifications->rowCount(), 1);
-    EXPECT_EQ(notifications->data(notifications->index(0), NotificationService::TypeRole).toString(), u"warning"_s);
+    EXPECT_EQ(notifications->data(notifications->index(0), NotificationService::KindRole).value<NotificationKind>(), NotificationKind::Warning);
 
     // What the user adds now comes without the discarded file's slots.
     Power *flares = power(u"Blaster_Ranged.Fire_Blast.Flares"_s);
@@ -642,7 +642,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         EXPECT_TRUE(result.failure.startsWith(c.failure)) << qPrintable(result.failure);
         ASSERT_EQ(notifications->rowCount(), before + 1);
         const QModelIndex last = notifications->index(before);
-        EXPECT_EQ(notifications->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
+        EXPECT_EQ(notifications->data(last, NotificationService::KindRole).value<NotificationKind>(), NotificationKind::Negative);
         EXPECT_EQ(notifications->data(last, NotificationService::MessageRole).toString(), u"Build file not loaded: "_s + result.failure);
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
     }
@@ -683,7 +683,7 @@ TEST_F(MbdImportTest, AFloodOfProblemsIsNotifiedUpToALimitAndCountedInOneMore)
     ASSERT_EQ(notifications->rowCount(), MbdImporter::maximumNotifications + 1);
     const QModelIndex last = notifications->index(notifications->rowCount() - 1);
     EXPECT_EQ(notifications->data(last, NotificationService::MessageRole).toString(), u"10 more problems with this build file are not shown"_s);
-    EXPECT_EQ(notifications->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
+    EXPECT_EQ(notifications->data(last, NotificationService::KindRole).value<NotificationKind>(), NotificationKind::Negative);
 }
 
 TEST_F(MbdImportTest, ASlotWithoutAFreeSlotOfItsLevelTakesTheNearestLaterElseEarlierOne)

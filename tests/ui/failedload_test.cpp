@@ -2,7 +2,6 @@
 #include "plannerwindow.h"
 
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -13,16 +12,21 @@
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
 
 using namespace Qt::Literals::StringLiterals;
+using zarno::LoadState;
+using zarno::NotificationKind;
+using zarno::NotificationService;
 
 namespace {
 
-/** The whole window over game data whose set group file is missing, so that the start-up load fails. */
-class FailedLoadTest : public ::testing::Test
+/** The whole window over a catalogue fixture pack, through the start-up load and, when it fails, "Reload". */
+class LoadStateTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void open(const QString &pack)
     {
-        m_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_CATALOGUE_FIXTURE_PACKS "/no_set_groups.pack"));
+        // One window at a time: the QML singletons hand out the last one installed.
+        m_planner.reset();
+        m_bundle = zarno::Bundle::openFile(QStringLiteral(ZARNO_CATALOGUE_FIXTURE_PACKS "/") + pack + u".pack"_s);
         ASSERT_TRUE(m_bundle);
         m_planner = std::make_unique<PlannerWindow>(*m_bundle);
         m_window = m_planner->window();
@@ -30,16 +34,23 @@ protected:
         ASSERT_TRUE(m_window);
     }
 
-    [[nodiscard]] QStringList toastMessages(const QString &type) const
+    /// Waits until the load that runs, or is about to start, has ended.
+    [[nodiscard]] bool loadEnded() const
     {
-        QStringList messages;
-        const zarno::NotificationService *service = m_store->notifications();
-        for (int row = 0; row < service->rowCount(); ++row) {
-            const QModelIndex index = service->index(row);
-            if (index.data(zarno::NotificationService::TypeRole).toString() == type)
-                messages.append(index.data(zarno::NotificationService::MessageRole).toString());
-        }
-        return messages;
+        return QTest::qWaitFor(
+            [this] {
+                return m_store->loadState() == LoadState::Ready || m_store->loadState() == LoadState::Failed;
+            },
+            20000);
+    }
+
+    [[nodiscard]] QList<NotificationKind> toastKinds() const
+    {
+        QList<NotificationKind> kinds;
+        const NotificationService *service = m_store->notifications();
+        for (int row = 0; row < service->rowCount(); ++row)
+            kinds.append(service->index(row).data(NotificationService::KindRole).value<NotificationKind>());
+        return kinds;
     }
 
     template<typename T = QQuickItem>
@@ -54,36 +65,52 @@ protected:
     zarno::PlannerStore *m_store = nullptr;
 };
 
-TEST_F(FailedLoadTest, SaysTheGameDataCouldNotBeLoadedAndOffersAReload)
+TEST_F(LoadStateTest, AFailedLoadEndsAndAReloadCanReachReady)
 {
-    QQuickItem *message = find(u"loadFailedMessage"_s);
-    ASSERT_TRUE(message);
-    EXPECT_FALSE(message->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return message->isVisible();
-        },
-        10000));
+    struct Case {
+        const char *name;
+        QString pack;
+        bool reload;
+        LoadState state;
+        bool failureShown;
+        int archetypes;
+    };
+    const Case cases[] = {
+        {"succeeds", u"complete"_s, false, LoadState::Ready, false, 3},
+        {"fails", u"no_set_groups"_s, false, LoadState::Failed, true, 0},
+        // The start-up load reads every pool power and misses one; the reload reads in mode -1, as
+        // a host without the desktop does, which leaves pool powers for later.
+        {"fails, then reloads and succeeds", u"missing_pool_power"_s, true, LoadState::Ready, false, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.pack);
+        ASSERT_TRUE(loadEnded());
+        if (c.reload) {
+            ASSERT_EQ(m_store->loadState(), LoadState::Failed);
+            // The view sets the desktop's mode 1 as it starts a load; the change is turned back.
+            m_store->setFetchLoadType(-1);
+            QObject::connect(m_store, &zarno::PlannerStore::fetchLoadTypeChanged, m_store, [store = m_store] {
+                store->setFetchLoadType(-1);
+            });
+            auto *reload = find(u"reloadButton"_s);
+            ASSERT_TRUE(reload && reload->isVisible() && reload->isEnabled());
+            QMetaObject::invokeMethod(reload, "clicked");
+            EXPECT_EQ(m_store->loadState(), LoadState::Loading);
+            EXPECT_FALSE(find(u"loadFailedMessage"_s)->isVisible());
+            ASSERT_TRUE(loadEnded());
+        }
 
-    EXPECT_EQ(toastMessages(u"negative"_s), QStringList{u"The game data could not be loaded."_s});
-    // Nothing else changes: the progress toast stays where the load stopped, the lists stay empty.
-    EXPECT_EQ(toastMessages(u"ongoing"_s), QStringList{u"Loading Boost sets."_s});
-    EXPECT_TRUE(m_store->isFetching());
-    EXPECT_TRUE(find(u"progressBar"_s)->isVisible());
-    EXPECT_EQ(find(u"archetypeSelect"_s)->property("count").toInt(), 0);
-
-    // "Reload" runs the start-up load again; over the same data it fails the same way.
-    auto *reload = find<QQuickItem>(u"reloadButton"_s);
-    ASSERT_TRUE(reload);
-    QSignalSpy progressToasts(m_store->notifications(), &QAbstractItemModel::rowsInserted);
-    QMetaObject::invokeMethod(reload, "clicked");
-    EXPECT_FALSE(message->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return message->isVisible();
-        },
-        10000));
-    EXPECT_GE(progressToasts.count(), 1);
+        EXPECT_EQ(m_store->loadState(), c.state);
+        const QList<NotificationKind> kinds = toastKinds();
+        ASSERT_FALSE(kinds.isEmpty());
+        EXPECT_EQ(kinds.last(), c.state == LoadState::Ready ? NotificationKind::Positive : NotificationKind::Negative);
+        EXPECT_FALSE(kinds.contains(NotificationKind::Ongoing)) << "nothing spins on once the load has ended";
+        EXPECT_TRUE(find(u"databaseButton"_s)->isEnabled());
+        EXPECT_EQ(find(u"loadFailedMessage"_s)->isVisible(), c.failureShown);
+        EXPECT_EQ(find(u"reloadButton"_s)->isVisible(), c.failureShown);
+        EXPECT_EQ(find(u"archetypeSelect"_s)->property("count").toInt(), c.archetypes);
+    }
 }
 
 } // namespace

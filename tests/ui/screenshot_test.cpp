@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(archetypes);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return archetypes->property("count").toInt() > 0 && !m_store->isFetching();
+                return archetypes->property("count").toInt() > 0 && m_store->loadState() == zarno::LoadState::Ready;
             },
             120000));
     }
@@ -167,8 +167,8 @@ TEST_F(ScreenshotTest, MainWindowAt800x600)
     EXPECT_EQ(m_window->title(), u"Zarno Planner"_s);
     EXPECT_EQ(m_window->objectName(), u"main"_s);
     EXPECT_EQ(m_window->size(), QSize(800, 600));
-    m_store->notify(u"negative"_s, u"The leveling table could not be read"_s);
-    m_store->notify(u"negative"_s, u"The leveling table could not be read"_s);
+    m_store->notify(zarno::NotificationKind::Negative, u"The leveling table could not be read"_s);
+    m_store->notify(zarno::NotificationKind::Negative, u"The leveling table could not be read"_s);
     expectPicture(shoot({800, 600}, u"main-800x600"_s), {800, 600});
 
     ASSERT_TRUE(mainLayout());
@@ -180,11 +180,14 @@ TEST_F(ScreenshotTest, MainWindowAt1280x800)
 {
     ASSERT_TRUE(mainLayout());
     mainLayout()->setProperty("leftDrawerOpen", true);
-    m_store->notifications()->raise({.type = u"ongoing"_s, .message = u"Loading Boost sets."_s, .caption = u"13%"_s, .color = u"info"_s});
-    m_store->notifications()->raise(
-        {.type = u"ongoing"_s, .message = u"Blaster Ranged Fire Blast"_s, .caption = u"7%"_s, .color = u"pink-6"_s, .position = u"bottom-left"_s});
-    m_store->notify(u"positive"_s, u"Loading is Pau!"_s);
-    m_store->notify(u"warning"_s, u"A warning"_s);
+    m_store->notifications()->raise({.kind = zarno::NotificationKind::Ongoing, .message = u"Loading Boost sets."_s, .caption = u"13%"_s, .accent = u"info"_s});
+    m_store->notifications()->raise({.kind = zarno::NotificationKind::Ongoing,
+        .message = u"Blaster Ranged Fire Blast"_s,
+        .caption = u"7%"_s,
+        .accent = u"pink6"_s,
+        .position = u"bottom-left"_s});
+    m_store->notify(zarno::NotificationKind::Positive, u"Loading is Pau!"_s);
+    m_store->notify(zarno::NotificationKind::Warning, u"A warning"_s);
     expectPicture(shoot({1280, 800}, u"main-1280x800"_s), {1280, 800});
 }
 

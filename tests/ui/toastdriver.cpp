@@ -10,16 +10,21 @@ ToastDriver::ToastDriver(QObject *parent)
 {
 }
 
-int ToastDriver::raise(const QString &type, const QString &message, const QString &caption, const QString &color, const QString &position)
+int ToastDriver::raise(zarno::NotificationKind kind, const QString &message, const QString &caption, const QString &accent, const QString &position)
 {
-    const zarno::NotificationHandle handle = m_service->raise({.type = type, .message = message, .caption = caption, .color = color, .position = position});
+    const zarno::NotificationHandle handle = m_service->raise({.kind = kind, .message = message, .caption = caption, .accent = accent, .position = position});
     m_handles.insert(handle.id(), handle);
     return handle.id();
 }
 
-void ToastDriver::rewrite(int id, const QString &type, const QString &color, const QString &caption, const QString &message)
+void ToastDriver::rewrite(int id, const QString &caption, const QString &message)
 {
-    m_handles.value(id).update({.type = type, .color = color, .caption = caption, .message = message});
+    m_handles.value(id).update({.caption = caption, .message = message});
+}
+
+void ToastDriver::rewriteAs(int id, zarno::NotificationKind kind, const QString &caption, const QString &message)
+{
+    m_handles.value(id).update({.kind = kind, .accent = QString(), .caption = caption, .message = message});
 }
 
 void ToastDriver::advance(int milliseconds)

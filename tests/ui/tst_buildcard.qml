@@ -45,7 +45,7 @@ Item {
             tryVerify(() => PlannerStore.buildSlots.count === 24 && PlannerStore.inherentSlots.count === 7)
             PlannerStore.fetchLoadType = 1
             PlannerStore.fetchDatabase()
-            tryVerify(() => !PlannerStore.isFetching && PlannerStore.archetypes.count > 0, 60000)
+            tryVerify(() => PlannerStore.loadState === LoadState.Ready && PlannerStore.archetypes.count > 0, 60000)
         }
 
         function init() {

@@ -29,12 +29,12 @@ Item {
         when: windowShown
 
         function init() {
-            PlannerStore.isFetching = false
+            PlannerStore.loadState = LoadState.Idle
             PlannerStore.showDebugConsoleErrors = true
         }
 
         function cleanup() {
-            PlannerStore.isFetching = false
+            PlannerStore.loadState = LoadState.Idle
             PlannerStore.showDebugConsoleErrors = true
         }
 
@@ -118,19 +118,21 @@ Item {
             compare(findChild(layout, "consoleSwitch").Accessible.name, "Console Debug Toggle")
         }
 
-        function test_databaseButtonFollowsFetching() {
+        function test_databaseButtonFollowsTheLoadState_data() {
+            return [
+                { tag: "idle", state: LoadState.Idle, glyph: "cloud_download", enabled: true },
+                { tag: "loading", state: LoadState.Loading, glyph: "cloud_sync", enabled: false },
+                { tag: "failed", state: LoadState.Failed, glyph: "cloud_download", enabled: true },
+                { tag: "ready", state: LoadState.Ready, glyph: "cloud_download", enabled: true },
+            ]
+        }
+
+        function test_databaseButtonFollowsTheLoadState(data) {
             const layout = layoutOf(createTemporaryObject(appComponent, root, { width: 1280 }))
             const button = findChild(layout, "databaseButton")
-            compare(button.text, "cloud_download")
-            verify(button.enabled)
-
-            PlannerStore.isFetching = true
-            compare(button.text, "cloud_sync")
-            verify(!button.enabled)
-
-            PlannerStore.isFetching = false
-            compare(button.text, "cloud_download")
-            verify(button.enabled)
+            PlannerStore.loadState = data.state
+            compare(button.text, data.glyph)
+            compare(button.enabled, data.enabled)
         }
 
         function test_drawerLinksScrollWithTheWheel_data() {
@@ -208,14 +210,14 @@ Item {
             tryCompare(findChild(layout, "leftDrawer"), "position", 1)
             verify(toggle.checked)
 
-            PlannerStore.notify("negative", "console on")
+            PlannerStore.notify(NotificationKind.Negative, "console on")
             compare(spy.lines, ["negative: console on"])
             verify(visibleToastMessages().includes("console on"))
 
             mouseClick(toggle)
             verify(!PlannerStore.showDebugConsoleErrors)
             verify(!toggle.checked)
-            PlannerStore.notify("negative", "console off")
+            PlannerStore.notify(NotificationKind.Negative, "console off")
             compare(spy.lines, ["negative: console on"])
             verify(visibleToastMessages().includes("console off"))
 

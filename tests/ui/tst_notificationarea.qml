@@ -44,23 +44,23 @@ Item {
 
         function test_types_data() {
             return [
-                { tag: "positive", type: "positive", color: "#21ba45", icon: "check_circle", text: "#ffffff" },
-                { tag: "negative", type: "negative", color: "#c10015", icon: "warning", text: "#ffffff" },
-                { tag: "warning", type: "warning", color: "#f2c037", icon: "priority_high", text: "#1d1d1d" },
-                { tag: "info", type: "info", color: "#31ccec", icon: "info", text: "#ffffff" },
-                { tag: "ongoing", type: "ongoing", color: "#616161", icon: "", text: "#ffffff" },
+                { tag: "positive", kind: NotificationKind.Positive, color: "#21ba45", icon: "check_circle", text: "#ffffff" },
+                { tag: "negative", kind: NotificationKind.Negative, color: "#c10015", icon: "warning", text: "#ffffff" },
+                { tag: "warning", kind: NotificationKind.Warning, color: "#f2c037", icon: "priority_high", text: "#1d1d1d" },
+                { tag: "info", kind: NotificationKind.Info, color: "#31ccec", icon: "info", text: "#ffffff" },
+                { tag: "ongoing", kind: NotificationKind.Ongoing, color: "#616161", icon: "", text: "#ffffff" },
             ]
         }
 
         function test_types(data) {
-            driver.raise(data.type, "A message", "A caption")
+            driver.raise(data.kind, "A message", "A caption")
             const shown = toasts("bottom-right")
             compare(shown.length, 1)
             const toast = shown[0]
             compare(String(findChild(toast, "toastBackground").color), data.color)
             compare(findChild(toast, "toastIcon").visible, data.icon !== "")
             compare(findChild(toast, "toastIcon").text, data.icon)
-            compare(findChild(toast, "spinner").visible, data.type === "ongoing")
+            compare(findChild(toast, "spinner").visible, data.kind === NotificationKind.Ongoing)
             compare(String(findChild(toast, "toastMessage").color), data.text)
             compare(findChild(toast, "toastMessage").text, "A message")
             compare(findChild(toast, "toastCaption").text, "A caption")
@@ -68,9 +68,9 @@ Item {
         }
 
         function test_cornersAndStacking() {
-            driver.raise("info", "first")
-            driver.raise("info", "second")
-            driver.raise("info", "left", "", "", "bottom-left")
+            driver.raise(NotificationKind.Info, "first")
+            driver.raise(NotificationKind.Info, "second")
+            driver.raise(NotificationKind.Info, "left", "", "", "bottom-left")
             const right = toasts("bottom-right")
             compare(right.map(toast => toast.message), ["first", "second"])
             tryVerify(() => right[1].y > right[0].y, 1000, "a new toast joins the stack at its bottom")
@@ -81,11 +81,11 @@ Item {
         }
 
         function test_threeEqualNegativeToastsMergeAndLeaveSixSecondsAfterTheLast() {
-            driver.raise("negative", "Boom")
+            driver.raise(NotificationKind.Negative, "Boom")
             driver.advance(1000)
-            driver.raise("negative", "Boom")
+            driver.raise(NotificationKind.Negative, "Boom")
             driver.advance(1000)
-            driver.raise("negative", "Boom")
+            driver.raise(NotificationKind.Negative, "Boom")
 
             const shown = toasts("bottom-right")
             compare(shown.length, 1)
@@ -101,8 +101,8 @@ Item {
         }
 
         function test_badgeOfALeftHandToastFacesTheMiddle() {
-            driver.raise("negative", "Boom", "", "", "bottom-left")
-            driver.raise("negative", "Boom", "", "", "bottom-left")
+            driver.raise(NotificationKind.Negative, "Boom", "", "", "bottom-left")
+            driver.raise(NotificationKind.Negative, "Boom", "", "", "bottom-left")
             const toast = toasts("bottom-left")[0]
             const badge = findChild(toast, "badge")
             verify(badge.visible)
@@ -110,7 +110,7 @@ Item {
         }
 
         function test_ongoingToastIsRewrittenInPlaceAndLeavesAsPositive() {
-            const id = driver.raise("ongoing", "Loading Boosts.", "0%", "info")
+            const id = driver.raise(NotificationKind.Ongoing, "Loading Boosts.", "0%", "info")
             driver.advance(60000)
             const shown = toasts("bottom-right")
             compare(shown.length, 1)
@@ -118,12 +118,12 @@ Item {
             verify(findChild(toast, "spinner").visible)
             compare(String(findChild(toast, "toastBackground").color), "#31ccec")
 
-            driver.rewrite(id, "", "", "13%", "Loading Boost sets.")
+            driver.rewrite(id, "13%", "Loading Boost sets.")
             compare(toasts("bottom-right")[0], toast)
             compare(findChild(toast, "toastMessage").text, "Loading Boost sets.")
             compare(findChild(toast, "toastCaption").text, "13%")
 
-            driver.rewrite(id, "positive", "positive", "100%", "Loading is Pau!")
+            driver.rewriteAs(id, NotificationKind.Positive, "100%", "Loading is Pau!")
             compare(toasts("bottom-right")[0], toast)
             verify(!findChild(toast, "spinner").visible)
             compare(findChild(toast, "toastIcon").text, "check_circle")
@@ -136,8 +136,8 @@ Item {
         }
 
         function test_ongoingToastsDoNotMerge() {
-            driver.raise("ongoing", "Loading", "0%")
-            driver.raise("ongoing", "Loading", "0%")
+            driver.raise(NotificationKind.Ongoing, "Loading", "0%")
+            driver.raise(NotificationKind.Ongoing, "Loading", "0%")
             compare(toasts("bottom-right").length, 2)
         }
     }

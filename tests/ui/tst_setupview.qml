@@ -111,7 +111,7 @@ Item {
             verify(PlannerStore.pools.count > 0)
             // The creeping bar fills and goes.
             tryCompare(findChild(root.Overlay.overlay, "progressBar"), "visible", false, 5000)
-            verify(!PlannerStore.isFetching)
+            compare(PlannerStore.loadState, LoadState.Ready)
         }
 
         function test_3_optionTooltipShowsMarkupAsWritten() {

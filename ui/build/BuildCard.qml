@@ -60,8 +60,8 @@ ExpansionPanel {
             text: PlannerStore.mbdText
         }, path => {
             if (path)
-                PlannerStore.notify("positive", qsTr("Build saved to %1").arg(path))
-        }, error => PlannerStore.notify("negative", "Error: " + error))
+                PlannerStore.notify(NotificationKind.Positive, qsTr("Build saved to %1").arg(path))
+        }, error => PlannerStore.notify(NotificationKind.Negative, "Error: " + error))
     }
 
     function showBuildText() {

@@ -30,9 +30,53 @@ QtObject {
     readonly property color lightGrey: "#9e9e9e"
     readonly property color blue: "#2196f3"
     readonly property color red: "#F44336"
+    readonly property color pink6: "#E91E63"
+    readonly property color pink8: "#C2185B"
     /// A power taken into the build, in its powerset card: white on deep blue reads well on the dark surface.
     readonly property color takenBackground: lightBlue
     readonly property color takenText: text
+
+    // Toasts: the look of each NotificationKind; an accent names one of the colours above.
+    function toastColor(kind: int, accent: string): color {
+        switch (accent) {
+        case "info":
+            return info
+        case "pink6":
+            return pink6
+        case "pink8":
+            return pink8
+        }
+        switch (kind) {
+        case NotificationKind.Positive:
+            return positive
+        case NotificationKind.Negative:
+            return negative
+        case NotificationKind.Warning:
+            return warning
+        case NotificationKind.Info:
+            return info
+        }
+        return grey
+    }
+
+    function toastTextColor(kind: int): color {
+        return kind === NotificationKind.Warning ? surface : text
+    }
+
+    /// A Material icon name; none for an ongoing toast, which shows a spinning wheel.
+    function toastIcon(kind: int): string {
+        switch (kind) {
+        case NotificationKind.Positive:
+            return "check_circle"
+        case NotificationKind.Negative:
+            return "warning"
+        case NotificationKind.Warning:
+            return "priority_high"
+        case NotificationKind.Info:
+            return "info"
+        }
+        return ""
+    }
 
     // Type
     readonly property string fontFamily: "Roboto"

@@ -109,8 +109,8 @@ Drawer {
                     id: databaseButton
 
                     objectName: "databaseButton"
-                    glyph: PlannerStore.isFetching ? "cloud_sync" : "cloud_download"
-                    enabled: !PlannerStore.isFetching
+                    glyph: PlannerStore.loadState === LoadState.Loading ? "cloud_sync" : "cloud_download"
+                    enabled: PlannerStore.loadState !== LoadState.Loading
                     Accessible.name: qsTr("Download Entire Database into App")
                     onClicked: root.controller.downloadDatabase()
                     Accessible.onPressAction: clicked()

@@ -10,13 +10,10 @@ Item {
     id: root
 
     required property int notificationId
-    required property string type
+    required property int kind
     required property string message
     required property string caption
-    required property string color
-    required property string textColor
-    required property string icon
-    required property bool spinning
+    required property string accent
     required property string position
     required property bool html
     required property int count
@@ -24,6 +21,9 @@ Item {
     /** @brief The corner of the stack this delegate stands in. */
     required property string corner
     property real maximumWidth: Theme.toastMaximumWidth
+
+    readonly property bool spinning: kind === NotificationKind.Ongoing
+    readonly property color textColor: Theme.toastTextColor(kind)
 
     objectName: "toast"
     visible: position === corner
@@ -35,7 +35,7 @@ Item {
         objectName: "toastBackground"
         anchors.fill: parent
         radius: Theme.radius
-        color: root.color
+        color: Theme.toastColor(root.kind, root.accent)
     }
 
     RowLayout {
@@ -55,8 +55,8 @@ Item {
 
         Glyph {
             objectName: "toastIcon"
-            visible: !root.spinning && root.icon !== ""
-            text: root.icon
+            visible: !root.spinning
+            text: Theme.toastIcon(root.kind)
             color: root.textColor
         }
 

@@ -77,6 +77,20 @@ QML_FOREIGN_NAMESPACE(zarno)
 QML_NAMED_ELEMENT(PowersetType)
 } // namespace PowersetTypeForeign
 
+/// The kinds of notifications (zarno::NotificationKind), "NotificationKind.Negative" in QML.
+namespace NotificationKindForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(zarno::notificationkinds)
+QML_NAMED_ELEMENT(NotificationKind)
+} // namespace NotificationKindForeign
+
+/// Where the catalogue's load stands (zarno::LoadState), "LoadState.Failed" in QML.
+namespace LoadStateForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(zarno::loadstates)
+QML_NAMED_ELEMENT(LoadState)
+} // namespace LoadStateForeign
+
 /// The build's set bonuses, reached as PlannerStore.setBonuses.
 struct SetBonusModelForeign {
     Q_GADGET

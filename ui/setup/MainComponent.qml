@@ -25,8 +25,8 @@ Item {
     property Powerset epicSelected: null
     /** @brief Replaced to build the four pool cards anew. */
     property var poolPowersetCards: [1, 2, 3, 4]
-    /** @brief True after the start-up load ended in a failure. */
-    property bool loadFailed: false
+    /** @brief True after the last load of the catalogue ended in a failure. */
+    readonly property bool loadFailed: PlannerStore.loadState === LoadState.Failed
 
     /** @brief The window's size, which the layout steps follow. */
     property real viewportWidth: Window.width
@@ -36,7 +36,6 @@ Item {
     readonly property int cardColumns: viewportWidth >= Theme.widthMedium ? 2 : viewportWidth >= Theme.widthSmall ? 1 : viewportWidth >= Theme.widthPhone ? 2 : 1
 
     function startUp() {
-        loadFailed = false
         progressBar.start()
         PlannerStore.fetchLoadType = HostServices.insideDesktopHost ? 1 : -1
         controller.loadCatalogue()
@@ -102,8 +101,7 @@ Item {
         onCatalogueLoaded: root.finishStartUp()
         onCatalogueFailed: reason => {
             console.warn("The start-up load failed:", reason)
-            root.loadFailed = true
-            PlannerStore.notify("negative", qsTr("The game data could not be loaded."))
+            progressBar.stop()
         }
     }
 

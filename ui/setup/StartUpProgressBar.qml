@@ -26,6 +26,13 @@ ProgressBar {
         hideTimer.start()
     }
 
+    /** Hides the bar at once: the load it followed has failed. */
+    function stop() {
+        creepTimer.stop()
+        hideTimer.stop()
+        visible = false
+    }
+
     /** The next creeping step from @p percent: smaller the fuller the bar, none from 99 % on. */
     function creepStep(percent: real): real {
         if (percent < 25)
