@@ -12,7 +12,7 @@ class Catalogue;
 class CatalogueLoader;
 
 /*
- * How the import resolves enhancement names that the lookup by name (getBoost) leaves unresolved.
+ * How the import resolves enhancement names that the lookup by name (findImportedBoost) leaves unresolved.
  *
  * Files of the MBD format's current planner name an enhancement by its internal name ("Uid") instead of
  * its display name: set pieces as the set files name them ("Crafted_Hecatomb_A", the attuned forms

@@ -433,7 +433,7 @@ QCoro::Task<Boost *> MbdImporter::lookUpEnhancement(QString uid, QString name)
         co_return boost;
     if (Boost *special = specialBoostNamed(m_catalogue, name))
         co_return special;
-    const QCoro::Task<Boost *> byName = m_loader.getBoost(name, true);
+    const QCoro::Task<Boost *> byName = m_loader.findImportedBoost(name);
     co_return co_await byName;
 }
 

@@ -83,12 +83,17 @@ public:
     // Lookup by name (catalogueloaderlookup.cpp)
 
     /**
-     * The catalogue's enhancement for @p name: a set piece (names with ":"), a category or a generic
-     * enhancement; nullptr, and a console line, when none matches. @p importMode adds the corrections
-     * and the loose matching of set pieces by their words that names from other planners need. May
-     * load the set that a piece name points at.
+     * The catalogue's enhancement for @p name as a power file allows it: a set piece (names with
+     * ":"), a category or a generic enhancement; nullptr, and a console line, when none matches.
+     * May load the set that a piece name points at.
      */
-    [[nodiscard]] QCoro::Task<Boost *> getBoost(QString name, bool importMode = false);
+    [[nodiscard]] QCoro::Task<Boost *> findBoost(QString name);
+    /**
+     * The catalogue's enhancement for @p name as a build file writes it: findBoost() with the
+     * corrections of renamed pieces, exact labels before contained ones, and the loose matching of
+     * set pieces by their words that names from other planners need.
+     */
+    [[nodiscard]] QCoro::Task<Boost *> findImportedBoost(QString name);
 
     // Powers (catalogueloaderpowers.cpp)
 
@@ -189,7 +194,7 @@ private:
     [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
     void assignEpic(Powerset *epic) const;
 
-    /// getBoost() of a name without ":" outside import mode: its answer depends only on the two
+    /// findBoost() of a name without ":": its answer depends only on the two
     /// enhancement lists, and a load asks it tens of thousands of times for a few dozen names.
     struct BoostNameCache {
         quint64 groupsRevision = 0;

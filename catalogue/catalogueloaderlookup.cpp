@@ -157,6 +157,31 @@ QCoro::Task<Boost *> findImportedPiece(CatalogueLoader &loader, const Catalogue 
     co_return nullptr;
 }
 
+/// The lookup of a set piece by a power's allowed name: the first set whose label contains the set's
+/// name, read if need be, and its first piece whose label (or catalyst name) contains the whole name.
+QCoro::Task<Boost *> findPiece(CatalogueLoader &loader, const Catalogue &catalogue, QString name, QString setName)
+{
+    const QList<BoostGroup *> groups = catalogue.boostGroups.toList();
+    for (BoostGroup *group : groups) {
+        const QList<BoostSet *> sets = group->boostSets()->toList();
+        const auto set = std::find_if(sets.cbegin(), sets.cend(), [&](const BoostSet *candidate) {
+            return candidate->label().contains(setName);
+        });
+        if (set == sets.cend())
+            continue;
+        if (!(*set)->loaded()) {
+            const QString groupValue = group->value();
+            const QCoro::Task<> load = loader.fetchBoostset(*set, groupValue);
+            co_await load;
+        }
+        for (Boost *piece : *(*set)->boosts()) {
+            if (piece->label().contains(name) || piece->catalyzesTo().contains(name))
+                co_return piece;
+        }
+    }
+    co_return nullptr;
+}
+
 /// Import mode's lookup of a name without ":": a category or generic enhancement of exactly that label
 /// before the categories that contain it ("Slow" is not "Slow Movement", "Leaping" not "Leaping & Sprints").
 Boost *exactCategoryOrGeneric(const Catalogue &catalogue, const QString &name)
@@ -184,56 +209,48 @@ Boost *genericContaining(const Catalogue &catalogue, const QString &name)
 
 } // namespace
 
-QCoro::Task<Boost *> CatalogueLoader::getBoost(QString name, bool importMode)
+QCoro::Task<Boost *> CatalogueLoader::findBoost(QString name)
 {
     const QString asGiven = name;
     name.remove(u"Invention: "_s);
     Boost *result = nullptr;
-
     if (name.contains(u':')) {
-        if (importMode)
-            correctImportedName(name);
-        const qsizetype setNameEnd = name.indexOf(u':');
-        const QString setName = name.left(setNameEnd);
-        const QString pieceText = name.mid(setNameEnd + 1);
-        if (importMode) {
-            // GCC 12: no temporary with a destructor inside a co_await expression.
-            const QCoro::Task<Boost *> lookup = findImportedPiece(*this, m_catalogue, name, setName, pieceText);
-            result = co_await lookup;
-        } else {
-            const QList<BoostGroup *> groups = m_catalogue.boostGroups.toList();
-            for (BoostGroup *group : groups) {
-                const QList<BoostSet *> sets = group->boostSets()->toList();
-                const auto set = std::find_if(sets.cbegin(), sets.cend(), [&](const BoostSet *candidate) {
-                    return candidate->label().contains(setName);
-                });
-                if (set == sets.cend())
-                    continue;
-                if (!(*set)->loaded()) {
-                    const QString groupValue = group->value();
-                    const QCoro::Task<> load = fetchBoostset(*set, groupValue);
-                    co_await load;
-                }
-                for (Boost *piece : *(*set)->boosts()) {
-                    if (piece->label().contains(name) || piece->catalyzesTo().contains(name)) {
-                        result = piece;
-                        break;
-                    }
-                }
-                if (result)
-                    break;
-            }
-        }
+        const QString setName = name.left(name.indexOf(u':'));
+        // GCC 12: no temporary with a destructor inside a co_await expression.
+        const QCoro::Task<Boost *> lookup = findPiece(*this, m_catalogue, name, setName);
+        result = co_await lookup;
         if (!result)
             result = genericContaining(m_catalogue, name);
     } else {
-        if (importMode)
-            result = exactCategoryOrGeneric(m_catalogue, name);
+        result = categoryOrGeneric(name);
+    }
+    if (!result)
+        qCWarning(catalogueLog).noquote() << u"findBoost: Not found: "_s + asGiven + u"\n\r"_s + name;
+    co_return result;
+}
+
+QCoro::Task<Boost *> CatalogueLoader::findImportedBoost(QString name)
+{
+    const QString asGiven = name;
+    name.remove(u"Invention: "_s);
+    Boost *result = nullptr;
+    if (name.contains(u':')) {
+        correctImportedName(name);
+        const qsizetype setNameEnd = name.indexOf(u':');
+        const QString setName = name.left(setNameEnd);
+        const QString pieceText = name.mid(setNameEnd + 1);
+        // GCC 12: no temporary with a destructor inside a co_await expression.
+        const QCoro::Task<Boost *> lookup = findImportedPiece(*this, m_catalogue, name, setName, pieceText);
+        result = co_await lookup;
+        if (!result)
+            result = genericContaining(m_catalogue, name);
+    } else {
+        result = exactCategoryOrGeneric(m_catalogue, name);
         if (!result)
             result = categoryOrGeneric(name);
     }
     if (!result)
-        qCWarning(catalogueLog).noquote() << u"getBoost: Not found: "_s + asGiven + u"\n\r"_s + name;
+        qCWarning(catalogueLog).noquote() << u"findImportedBoost: Not found: "_s + asGiven + u"\n\r"_s + name;
     co_return result;
 }
 

@@ -97,7 +97,7 @@ QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
         // "Incarnate: Lore Capable" admits the slot's incarnate components, which are no enhancements.
         if (name.startsWith(u"Incarnate: "))
             continue;
-        Boost *boost = co_await getBoost(name);
+        Boost *boost = co_await findBoost(name);
         if (!boost) {
             power->boosts()->assign(resolved);
             co_return;

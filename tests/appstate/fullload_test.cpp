@@ -103,7 +103,7 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
     EXPECT_EQ(powersets.size(), 462);
     EXPECT_EQ(powers, 4010);
     EXPECT_EQ(powersLoaded, 4010);
-    EXPECT_TRUE(load.console.texts().filter(u"getBoost"_s).isEmpty()) << "every allowed name resolves";
+    EXPECT_TRUE(load.console.texts().filter(u"findBoost"_s).isEmpty()) << "every allowed name resolves";
 
     EXPECT_EQ(catalogue.boostGroups.size(), 47);
     qsizetype sets = 0;

@@ -261,8 +261,8 @@ TEST_F(MbdSamplesTest, KnownRenamesNameTheSameRecordInTheData)
     qsizetype index = 0;
     for (const KnownRename &rename : renamedPieces) {
         SCOPED_TRACE(rename.former.toString().toStdString());
-        EXPECT_EQ(QCoro::waitFor(store().catalogueLoader().getBoost(rename.former.toString(), true)), nullptr);
-        const Boost *piece = QCoro::waitFor(store().catalogueLoader().getBoost(rename.current.toString(), true));
+        EXPECT_EQ(QCoro::waitFor(store().catalogueLoader().findImportedBoost(rename.former.toString())), nullptr);
+        const Boost *piece = QCoro::waitFor(store().catalogueLoader().findImportedBoost(rename.current.toString()));
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->label(), rename.current.toString());
         EXPECT_EQ(piece->value(), sixthPieces.at(index++));
@@ -282,7 +282,7 @@ TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
                 ++pieces;
                 const Boost *found = QCoro::waitFor(findPieceByName(store().catalogue(), store().catalogueLoader(), piece->label()));
                 if (!found)
-                    found = QCoro::waitFor(store().catalogueLoader().getBoost(piece->label(), true));
+                    found = QCoro::waitFor(store().catalogueLoader().findImportedBoost(piece->label()));
                 // A few pieces share their label with a piece of another set; only the internal name tells them apart.
                 if (!found || found->label() != piece->label())
                     lost.append(piece->label());
@@ -290,14 +290,14 @@ TEST_F(MbdSamplesTest, EveryNameTheExportWritesReadsBackAsTheSameRecord)
         }
     }
     for (const BoostGroup *group : *store().boostGroups()) {
-        if (QCoro::waitFor(store().catalogueLoader().getBoost(group->label(), true)) != group->boost())
+        if (QCoro::waitFor(store().catalogueLoader().findImportedBoost(group->label())) != group->boost())
             lost.append(group->label());
     }
     // Three generic enhancements share their label with a category ("Healing"): by name they read as
     // the category, as they always have; the export's internal name tells them apart.
     QStringList readAsCategory;
     for (const Boost *generic : *store().genericBoosts()) {
-        const Boost *found = QCoro::waitFor(store().catalogueLoader().getBoost(generic->label(), true));
+        const Boost *found = QCoro::waitFor(store().catalogueLoader().findImportedBoost(generic->label()));
         if (found != generic && found && found->group() == u"category" && found->label() == generic->label())
             readAsCategory.append(generic->label());
         else if (found != generic)

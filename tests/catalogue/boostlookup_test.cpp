@@ -19,9 +19,10 @@ protected:
         ASSERT_FALSE(runToEnd(data.loader.fetchBoostsets(-1)).failed);
     }
 
+    /// The lookup of a power file's allowed name, or in @p importMode that of a build file's name.
     Boost *lookUp(const QString &name, bool importMode)
     {
-        return resultOf(data.loader.getBoost(name, importMode));
+        return resultOf(importMode ? data.loader.findImportedBoost(name) : data.loader.findBoost(name));
     }
 
     LoadingCatalogue data{carriedPack()};
@@ -116,13 +117,13 @@ TEST_F(BoostLookup, ReportsWhatNothingMatches)
         QString consoleLine;
     };
     const Case cases[] = {
-        {"no generic of that type", u"Enhance Multiple"_s, false, u"getBoost: Not found: Enhance Multiple\n\rEnhance Multiple"_s},
-        {"no such set", u"Incarnate: Interface Capable"_s, false, u"getBoost: Not found: Incarnate: Interface Capable\n\rIncarnate: Interface Capable"_s},
-        {"the corrections are import mode's", u"Kismet: Accuracy +6%"_s, false, u"getBoost: Not found: Kismet: Accuracy +6%\n\rKismet: Accuracy +6%"_s},
+        {"no generic of that type", u"Enhance Multiple"_s, false, u"findBoost: Not found: Enhance Multiple\n\rEnhance Multiple"_s},
+        {"no such set", u"Incarnate: Interface Capable"_s, false, u"findBoost: Not found: Incarnate: Interface Capable\n\rIncarnate: Interface Capable"_s},
+        {"the corrections are import mode's", u"Kismet: Accuracy +6%"_s, false, u"findBoost: Not found: Kismet: Accuracy +6%\n\rKismet: Accuracy +6%"_s},
         {"the word test is import mode's", u"Luck of the Gambler: Recharge/Defense"_s, false,
-            u"getBoost: Not found: Luck of the Gambler: Recharge/Defense\n\rLuck of the Gambler: Recharge/Defense"_s},
+            u"findBoost: Not found: Luck of the Gambler: Recharge/Defense\n\rLuck of the Gambler: Recharge/Defense"_s},
         {"the line shows the name as given and as changed", u"Invention: Kismet: Accuracy +6%/Nothing"_s, true,
-            u"getBoost: Not found: Invention: Kismet: Accuracy +6%/Nothing\n\rKismet: +ToHit/Nothing"_s},
+            u"findImportedBoost: Not found: Invention: Kismet: Accuracy +6%/Nothing\n\rKismet: +ToHit/Nothing"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,7 @@ TEST(IncarnateLoader, LoadsEveryIncarnateAndAccoladeTheProgramCarries)
     LoadingCatalogue data(carriedPack());
     ASSERT_FALSE(runToEnd(data.loader.fetchBoosts()).failed) << "the allowed enhancements resolve against it";
     ASSERT_FALSE(runToEnd(data.loader.fetchIncarnates()).failed);
-    EXPECT_TRUE(console.texts().filter(u"getBoost"_s).isEmpty()) << "every allowed name resolves or names incarnate components";
+    EXPECT_TRUE(console.texts().filter(u"findBoost"_s).isEmpty()) << "every allowed name resolves or names incarnate components";
     const Catalogue &catalogue = data.catalogue;
 
     EXPECT_EQ(labels(catalogue.incarnateSlots), QStringList({u"Alpha"_s, u"Judgement"_s, u"Interface"_s, u"Lore"_s, u"Destiny"_s, u"Hybrid"_s, u"Genesis"_s}));

@@ -206,7 +206,7 @@ TEST(PowerLoader, AnUnknownNameStopsResolvingThatPowerOnly)
     EXPECT_EQ(ring->boostsAllowed(), QStringList({u"Enhance Accuracy"_s, u"Enhance Multiple"_s, u"Enhance Damage"_s}));
     EXPECT_FALSE(ring->loaded());
     EXPECT_EQ(labels(*ring->boosts()), QStringList{u"Accuracy"_s}) << "what resolved before the unknown name stays";
-    EXPECT_EQ(console.texts(), QStringList{u"getBoost: Not found: Enhance Multiple\n\rEnhance Multiple"_s});
+    EXPECT_EQ(console.texts(), QStringList{u"findBoost: Not found: Enhance Multiple\n\rEnhance Multiple"_s});
 
     const Power *buildUp = manipulation->powers()->last();
     EXPECT_TRUE(buildUp->loaded());
