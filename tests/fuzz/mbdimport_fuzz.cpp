@@ -2,7 +2,7 @@
 // import into a small catalogue. Aborts when a written text does not read back as what was written, or
 // when the import leaves the build unsound (a pool slot in two positions, an own slot missing).
 
-#include "../build/fixturecatalogue.h"
+#include "tests/buildfile/fixturecatalogue.h"
 
 #include "appstate/plannerstore.h"
 #include "buildfile/mbdreader.h"
@@ -21,23 +21,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-namespace {
-
-// What the writer keeps of what the reader read: every field but the internal names, which are read
-// and never written.
-MbdBuild withoutUids(MbdBuild build)
-{
-    for (MbdPowerEntry &entry : build.powerEntries) {
-        for (MbdSlotEntry &slot : entry.slotEntries) {
-            if (slot.enhancement)
-                slot.enhancement->uid.clear();
-        }
-    }
-    return build;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -60,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const MbdBuild read = readMbdBuild(*jsonStep.build);
     const MbdJsonStep reread = mbdJsonStep(writeMbdText(read));
-    if (!reread.build || readMbdBuild(*reread.build) != withoutUids(read))
+    if (!reread.build || readMbdBuild(*reread.build) != read)
         std::abort();
 
     // The import reads nothing from the data source: every fixture powerset and set is loaded.
