@@ -14,6 +14,9 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
     appstream desktop-file-utils
+    ccache clang-format clang-tidy
+    # The fuzz target: clang and the libFuzzer runtime, which Debian packages apart.
+    clang libclang-rt-dev
     "$@"
 )
 

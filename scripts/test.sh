@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: a plain build and its
-# tests, the formatting and clang-tidy checks, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer. With CI=true warnings are errors.
+# tests, the formatting and clang-tidy checks, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a minute of the build file fuzz target. With CI=true warnings
+# are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh clang-format clang-tidy
+scripts/install-deps.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# Every build goes through ccache. Paths below the repository's parent are hashed relative to the
+# build folder, so that clones and worktrees side by side share one cache.
+export CCACHE_BASEDIR="$(cd .. && pwd)"
+export CCACHE_NOHASHDIR=true
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${launcher[@]}"
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test -LE benchmark --output-on-failure -j "$jobs"
 scripts/check-style.sh build-test
 
 # CMake's default generator here, so that CI covers a build without Ninja too.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan -LE benchmark --output-on-failure -j "$jobs"
+
+# Only clang builds the fuzz target; building and running it here keeps it from rotting unseen.
+if command -v clang++ >/dev/null; then
+    scripts/fuzz.sh build-fuzz 60
+fi
