@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the C++ sources against the project's .clang-format and .clang-tidy.
+# Checks the C++ sources against the project's .clang-format and .clang-tidy. clang-tidy runs in
+# parallel and skips units it found clean with the same inputs before (scripts/clang-tidy-cached.py).
 # Usage: scripts/check-style.sh BUILD_DIR   (a tree configured with CMAKE_EXPORT_COMPILE_COMMANDS=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,9 +16,12 @@ trap 'rm -rf "$tidy_dir"' EXIT
 sed -e 's/ -fcoroutines//g' -e 's|"command": "[^ "]*ccache |"command": "|' \
     "$build_dir/compile_commands.json" >"$tidy_dir/compile_commands.json"
 
-# Our own translation units; the fuzz target is built by clang only and checked there.
+# Our own translation units; the fuzz target is built by clang only and checked there. Headers count
+# when they are ours: the folders .clang-tidy names, below this repository's top, so that neither
+# generated code in the build folders nor system headers are checked.
 mapfile -t sources < <(git ls-files '*.cpp' | grep -v '^tests/fuzz/')
-run-clang-tidy -quiet -p "$tidy_dir" -j "$(nproc)" "${sources[@]/#/$PWD/}" >"$tidy_dir/report" 2>&1 || {
-    grep -E 'warning:|error:' "$tidy_dir/report" | sort -u
+header_filter="^$PWD/(appstate|bench|buildfile|catalogue|character|data|host|tests|tools|ui)/([a-z_]+/)?[a-z_]+\.h\$"
+scripts/clang-tidy-cached.py "$tidy_dir" "$build_dir" "$header_filter" "${sources[@]/#/$PWD/}" >"$tidy_dir/report" 2>&1 || {
+    grep -E 'warning:|error:|no compile command|not built' "$tidy_dir/report" | sort -u
     exit 1
 }
