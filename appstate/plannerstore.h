@@ -48,7 +48,7 @@ class PlannerStore : public QObject
     /// Load mode: 1 waits for every read, 0 starts reads without waiting, anything else leaves them for later.
     ZARNO_PROPERTY(int, fetchLoadType, setFetchLoadType, -1);
     /// Where the catalogue's load stands: the setup view and the drawer's download button follow it.
-    ZARNO_PROPERTY(zarno::LoadState, loadState, setLoadState, LoadState::Idle);
+    ZARNO_PROPERTY(zarno::loadstates::LoadState, loadState, setLoadState, LoadState::Idle);
     ZARNO_PROPERTY(zarno::SelectOption *, exportFileTypeModel, setExportFileTypeModel, nullptr);
     // The selections live in Selection; QML sees them here under their own names.
     ZARNO_FORWARDED_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, m_selection)
@@ -183,7 +183,7 @@ public:
     }
 
     /// Raises a notification at the bottom right and mirrors it to the debug console when enabled.
-    Q_INVOKABLE void notify(zarno::NotificationKind kind, const QString &message);
+    Q_INVOKABLE void notify(zarno::notificationkinds::NotificationKind kind, const QString &message);
 
     Q_INVOKABLE [[nodiscard]] QString toWordUpperCase(const QString &text, const QString &separator, const QString &joiner) const;
     Q_INVOKABLE [[nodiscard]] QString toValueUpperCase(const QString &value) const;

@@ -25,12 +25,12 @@ public:
     }
 
     /// Raises a toast and returns the id of its handle for rewrite().
-    Q_INVOKABLE int raise(zarno::NotificationKind kind, const QString &message, const QString &caption = {}, const QString &accent = {},
+    Q_INVOKABLE int raise(zarno::notificationkinds::NotificationKind kind, const QString &message, const QString &caption = {}, const QString &accent = {},
         const QString &position = QStringLiteral("bottom-right"));
     /// Rewrites the progress of the toast raised as @p id through its handle.
     Q_INVOKABLE void rewrite(int id, const QString &caption, const QString &message);
     /// Rewrites the toast raised as @p id into one of @p kind in its own colour, as a load ends.
-    Q_INVOKABLE void rewriteAs(int id, zarno::NotificationKind kind, const QString &caption, const QString &message);
+    Q_INVOKABLE void rewriteAs(int id, zarno::notificationkinds::NotificationKind kind, const QString &caption, const QString &message);
     /// Moves the clock on and lets the service remove what is due.
     Q_INVOKABLE void advance(int milliseconds);
 
