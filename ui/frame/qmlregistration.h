@@ -85,6 +85,22 @@ struct SetBonusModelForeign {
     QML_UNCREATABLE("The store owns the set bonuses")
 };
 
+/// The sets of the set bonus view, PlannerStore.setBonuses.sets.
+struct SlottedSetModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::SlottedSetModel)
+    QML_NAMED_ELEMENT(SlottedSetModel)
+    QML_UNCREATABLE("The set bonuses own their models")
+};
+
+/// The lines of bonuses of the set bonus view: a set's bonuses, the globals, the PvP bonuses, the totals.
+struct BonusLineModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::BonusLineModel)
+    QML_NAMED_ELEMENT(BonusLineModel)
+    QML_UNCREATABLE("The set bonuses own their models")
+};
+
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
  * Call before the first engine loads the interface; both must outlive every engine.
