@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstate/boostchoicemodel.h"
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
 #include "catalogue/objectlistmodel.h"
@@ -99,6 +100,13 @@ struct BonusLineModelForeign {
     QML_FOREIGN(zarno::BonusLineModel)
     QML_NAMED_ELEMENT(BonusLineModel)
     QML_UNCREATABLE("The set bonuses own their models")
+};
+
+/// The lines of enhancements a slot menu offers for a power; each menu makes its own.
+struct BoostChoiceModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::BoostChoiceModel)
+    QML_NAMED_ELEMENT(BoostChoiceModel)
 };
 
 /**
