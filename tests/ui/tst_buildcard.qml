@@ -37,8 +37,6 @@ Item {
         name: "BuildCard"
         when: windowShown
 
-        readonly property int inheritType: 5
-
         function initTestCase() {
             // As in the program: the build is laid out before the catalogue load maps the inherent powers.
             PlannerStore.fetchBuildLevels()
@@ -275,7 +273,7 @@ Item {
             const inherent = PlannerStore.inherentSlots.get(0)
             const inherentPower = inherent.power
             verify(inherentPower.label !== "")
-            compare(inherentPower.powersetType, inheritType)
+            compare(inherentPower.powersetType, PowersetType.INHERIT)
             const slotsBefore = inherent.enhancementSlots.count
             mouseClick(findChild(rowOf(card, inherent), "powerIcon"))
             compare(inherent.power, inherentPower)
