@@ -55,6 +55,20 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     m_mbdImporter = std::make_unique<MbdImporter>(m_catalogue, m_build, *m_selection, *m_catalogueLoader, notifyFunction, [this] {
         return m_loadSequence->startUpLoadEnded();
     });
+
+    // A chosen powerset shows its powers, whichever view or build file chose it.
+    const auto loadWhenChosen = [this](void (Selection::*changed)(), Powerset *(Selection::*chosen)() const) {
+        connect(m_selection, changed, this, [this, chosen] {
+            loadChosenPowerset((m_selection->*chosen)());
+        });
+    };
+    loadWhenChosen(&Selection::primaryModelChanged, &Selection::primaryModel);
+    loadWhenChosen(&Selection::secondaryModelChanged, &Selection::secondaryModel);
+    loadWhenChosen(&Selection::epicModelChanged, &Selection::epicModel);
+    loadWhenChosen(&Selection::pool1ModelChanged, &Selection::pool1Model);
+    loadWhenChosen(&Selection::pool2ModelChanged, &Selection::pool2Model);
+    loadWhenChosen(&Selection::pool3ModelChanged, &Selection::pool3Model);
+    loadWhenChosen(&Selection::pool4ModelChanged, &Selection::pool4Model);
 }
 
 PlannerStore::~PlannerStore() = default;

@@ -287,6 +287,9 @@ Q_SIGNALS:
     void incarnatesChanged();
 
 private:
+    /// Reads the powers of a powerset just chosen, unless it is a placeholder or read already.
+    void loadChosenPowerset(Powerset *powerset);
+
     DataSource &m_dataSource;
     NotificationService *m_notifications;
     Catalogue m_catalogue;

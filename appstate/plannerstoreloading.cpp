@@ -32,6 +32,13 @@ void PlannerStore::fetchPowerset(Powerset *powerset, int mode)
         startDetached(m_catalogueLoader->fetchPowerset(powerset, mode), u"fetchPowerset "_s + powerset->value());
 }
 
+void PlannerStore::loadChosenPowerset(Powerset *powerset)
+{
+    // Placeholders ("Select ...") have no value and nothing to read.
+    if (powerset && !powerset->value().isEmpty() && !powerset->loaded())
+        fetchPowerset(powerset, 1);
+}
+
 void PlannerStore::fetchPower(Power *power)
 {
     if (power)

@@ -16,18 +16,66 @@ QString effectsText(const QList<BonusFigure> &effects)
     return parts.join(u", "_s);
 }
 
-QVariantMap bonusEntry(const ActiveBonus &bonus)
+/// "Bonus: Effect +figure, ...", or the label alone, marked when the game leaves the copy out.
+QString bonusText(const ActiveBonus &bonus)
 {
-    return {{u"label"_s, bonus.label}, {u"effects"_s, effectsText(bonus.effects)}, {u"suppressed"_s, bonus.suppressed}};
+    const QString effects = effectsText(bonus.effects);
+    const QString text = effects.isEmpty() ? bonus.label : bonus.label + u": "_s + effects;
+    return bonus.suppressed ? text + u' ' + SetBonusModel::tr("(not counted: more than five copies)") : text;
 }
 
-QVariantList bonusEntries(const QList<ActiveBonus> &bonuses)
+QString powerAnd(const QString &power, const QString &what)
 {
-    QVariantList entries;
-    entries.reserve(bonuses.size());
+    return power + u" \u2013 "_s + what;
+}
+
+QList<BonusLine> bonusLines(const QList<ActiveBonus> &bonuses)
+{
+    QList<BonusLine> lines;
+    lines.reserve(bonuses.size());
     for (const ActiveBonus &bonus : bonuses)
-        entries.append(bonusEntry(bonus));
-    return entries;
+        lines.append(BonusLine{bonusText(bonus), bonus.suppressed});
+    return lines;
+}
+
+QList<SlottedSetLines> setLines(const QList<SlottedSet> &sets)
+{
+    QList<SlottedSetLines> lines;
+    lines.reserve(sets.size());
+    for (const SlottedSet &set : sets) {
+        const QString pieces = set.pieces == 1 ? SetBonusModel::tr("1 piece") : SetBonusModel::tr("%1 pieces").arg(set.pieces);
+        lines.append(SlottedSetLines{powerAnd(set.powerLabel, set.setLabel) + u" ("_s + pieces + u')', bonusLines(set.bonuses)});
+    }
+    return lines;
+}
+
+QList<BonusLine> globalLines(const QList<GlobalBonus> &globals)
+{
+    QList<BonusLine> lines;
+    lines.reserve(globals.size());
+    for (const GlobalBonus &global : globals)
+        lines.append(BonusLine{powerAnd(global.powerLabel, bonusText(global.bonus)), global.bonus.suppressed});
+    return lines;
+}
+
+/// PvP bonuses count nowhere, so none is struck through.
+QList<BonusLine> pvpLines(const QList<SlottedSet> &sets)
+{
+    QList<BonusLine> lines;
+    for (const SlottedSet &set : sets) {
+        for (const ActiveBonus &bonus : set.pvpBonuses)
+            lines.append(BonusLine{powerAnd(set.powerLabel, set.setLabel) + u": "_s + bonusText(bonus), false});
+    }
+    return lines;
+}
+
+QList<BonusLine> totalLines(const QList<BonusFigure> &totals)
+{
+    QList<BonusLine> lines;
+    lines.reserve(totals.size());
+    for (const BonusFigure &total : totals)
+        lines.append(BonusLine{total.effect + u' ' + formatFigure(total), false});
+    return lines;
 }
 
 /// Connects each list's structural changes to @p slot.
@@ -44,6 +92,10 @@ void onListChanges(const ObjectListModel &list, QObject *receiver, Slot slot, QL
 SetBonusModel::SetBonusModel(Build &build, QObject *parent)
     : QObject(parent)
     , m_build(build)
+    , m_sets(new SlottedSetModel(this))
+    , m_globals(new BonusLineModel(this))
+    , m_pvpBonuses(new BonusLineModel(this))
+    , m_totals(new BonusLineModel(this))
 {
     QList<QMetaObject::Connection> lasting;
     onListChanges(
@@ -95,7 +147,7 @@ void SetBonusModel::markStale()
         this,
         [this] {
             m_announcing = false;
-            Q_EMIT changed();
+            refreshModels();
         },
         Qt::QueuedConnection);
 }
@@ -109,37 +161,34 @@ const SetBonusSummary &SetBonusModel::summary() const
     return m_summary;
 }
 
-QVariantList SetBonusModel::sets() const
+void SetBonusModel::refreshModels()
 {
-    QVariantList entries;
-    entries.reserve(summary().sets.size());
-    for (const SlottedSet &set : summary().sets) {
-        entries.append(QVariantMap{{u"power"_s, set.powerLabel}, {u"set"_s, set.setLabel}, {u"pieces"_s, set.pieces}, {u"bonuses"_s, bonusEntries(set.bonuses)},
-            {u"pvpBonuses"_s, bonusEntries(set.pvpBonuses)}});
-    }
-    return entries;
+    const SetBonusSummary &bonuses = summary();
+    m_sets->setSets(setLines(bonuses.sets));
+    m_globals->setLines(globalLines(bonuses.globals));
+    m_pvpBonuses->setLines(pvpLines(bonuses.sets));
+    m_totals->setLines(totalLines(bonuses.totals));
+    Q_EMIT changed();
 }
 
-QVariantList SetBonusModel::globals() const
+SlottedSetModel *SetBonusModel::sets() const
 {
-    QVariantList entries;
-    entries.reserve(summary().globals.size());
-    for (const GlobalBonus &global : summary().globals) {
-        QVariantMap entry = bonusEntry(global.bonus);
-        entry.insert(u"power"_s, global.powerLabel);
-        entry.insert(u"piece"_s, global.pieceLabel);
-        entries.append(entry);
-    }
-    return entries;
+    return m_sets;
 }
 
-QVariantList SetBonusModel::totals() const
+BonusLineModel *SetBonusModel::globals() const
 {
-    QVariantList entries;
-    entries.reserve(summary().totals.size());
-    for (const BonusFigure &total : summary().totals)
-        entries.append(QVariantMap{{u"effect"_s, total.effect}, {u"figure"_s, formatFigure(total)}});
-    return entries;
+    return m_globals;
+}
+
+BonusLineModel *SetBonusModel::pvpBonuses() const
+{
+    return m_pvpBonuses;
+}
+
+BonusLineModel *SetBonusModel::totals() const
+{
+    return m_totals;
 }
 
 } // namespace zarno

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "appstate/bonuslinemodel.h"
+#include "appstate/slottedsetmodel.h"
 #include "setbonuses/setbonussummary.h"
 
 #include <QObject>
-#include <QVariantList>
 
 namespace zarno {
 
@@ -12,41 +13,49 @@ class Build;
 /**
  * @brief The set bonuses of the build, for the views; recomputed at every change of the build.
  *
- * A change marks the bonuses stale and announces `changed` once at the next turn of the event loop,
- * so that an import filling a hundred slots rebuilds the view once; whoever reads in between gets
- * them recomputed on the spot.
+ * A change marks the bonuses stale; at the next turn of the event loop the four list models take
+ * the recomputed bonuses and `changed` is announced once, so that an import filling a hundred slots
+ * rebuilds the view once. `summary()` read in between is recomputed on the spot.
  *
- * `sets`: per set and power {power, set, pieces, bonuses, pvpBonuses}; `globals`: {power, piece,
- * label, effects, suppressed}; each bonus is {label, effects, suppressed}, its effects one text
- * ("Regeneration +10%, Accuracy +3%"); `totals`: {effect, figure} per effect.
+ * `sets`: per power and set, its heading and its bonus lines; `globals`: "Power – Bonus: effects"
+ * per piece with a global bonus; `pvpBonuses`: "Power – Set: Bonus: effects" for the bonuses of PvP
+ * zones; `totals`: "Effect +figure" per effect. A bonus line reads "Bonus: Effect +figure, ...".
  */
 class SetBonusModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sets READ sets NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList globals READ globals NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList totals READ totals NOTIFY changed FINAL)
+    Q_PROPERTY(zarno::SlottedSetModel *sets READ sets CONSTANT FINAL)
+    Q_PROPERTY(zarno::BonusLineModel *globals READ globals CONSTANT FINAL)
+    Q_PROPERTY(zarno::BonusLineModel *pvpBonuses READ pvpBonuses CONSTANT FINAL)
+    Q_PROPERTY(zarno::BonusLineModel *totals READ totals CONSTANT FINAL)
 
 public:
     explicit SetBonusModel(Build &build, QObject *parent = nullptr);
 
     [[nodiscard]] const SetBonusSummary &summary() const;
-    [[nodiscard]] QVariantList sets() const;
-    [[nodiscard]] QVariantList globals() const;
-    [[nodiscard]] QVariantList totals() const;
+    [[nodiscard]] SlottedSetModel *sets() const;
+    [[nodiscard]] BonusLineModel *globals() const;
+    [[nodiscard]] BonusLineModel *pvpBonuses() const;
+    [[nodiscard]] BonusLineModel *totals() const;
 
 Q_SIGNALS:
+    /// The list models hold the bonuses of the build as it is now.
     void changed();
 
 private:
     /// Follows every position and slot the build holds now; called whenever its lists change.
     void watchBuild();
     void markStale();
+    void refreshModels();
 
     Build &m_build;
     mutable SetBonusSummary m_summary;
     mutable bool m_stale = true;
     bool m_announcing = false;
+    SlottedSetModel *m_sets;
+    BonusLineModel *m_globals;
+    BonusLineModel *m_pvpBonuses;
+    BonusLineModel *m_totals;
     QList<QMetaObject::Connection> m_recordConnections;
 };
 

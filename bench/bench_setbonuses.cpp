@@ -41,9 +41,9 @@ void BM_RecomputeForTheView(benchmark::State &state)
     const SetBonusModel *model = g_store->setBonuses();
     for (auto _ : state) {
         slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
-        benchmark::DoNotOptimize(model->sets());
-        benchmark::DoNotOptimize(model->globals());
-        benchmark::DoNotOptimize(model->totals());
+        // The models take the recomputed bonuses at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(model->totals()->rowCount());
     }
     slot->setBoost(piece);
 }

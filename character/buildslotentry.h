@@ -28,12 +28,21 @@ class BuildSlotEntry : public QObject
     ZARNO_PROPERTY(bool, statInclude, setStatInclude, false);
     /// The power's own slot first, then pool slots in the order they were added.
     Q_PROPERTY(zarno::ObjectListModel *enhancementSlots READ enhancementSlots CONSTANT FINAL)
+    /// True while the position holds no power.
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY powerChanged FINAL)
+    /// Whether the player may take the power out: there is one, and inherent powers never leave.
+    Q_PROPERTY(bool removable READ isRemovable NOTIFY powerChanged FINAL)
 
 public:
     explicit BuildSlotEntry(QObject *parent = nullptr)
         : QObject(parent)
     {
     }
+
+    [[nodiscard]] bool isEmpty() const;
+    [[nodiscard]] bool isRemovable() const;
+    /// The level @p slot of this position shows: a pool slot's own level, the position's for its own slot.
+    Q_INVOKABLE [[nodiscard]] int levelOf(zarno::EnhancementSlot *slot) const;
 
     [[nodiscard]] RecordList<EnhancementSlot> *enhancementSlots()
     {

@@ -23,12 +23,26 @@ class EnhancementSlot : public QObject
     ZARNO_PROPERTY(zarno::slotlevels::RelativeLevel, relativeLevel, setRelativeLevel, SlotEnhancementLevel().relativeLevel);
     /// The grade of an origin enhancement.
     ZARNO_PROPERTY(zarno::slotlevels::EnhancementGrade, grade, setGrade, SlotEnhancementLevel().grade);
+    /// True while the slot holds an enhancement.
+    Q_PROPERTY(bool filled READ isFilled NOTIFY boostChanged FINAL)
+    /// True for a slot of the pool, which shows the level that granted it while empty.
+    Q_PROPERTY(bool fromPool READ isFromPool NOTIFY levelChanged FINAL)
 
 public:
     explicit EnhancementSlot(int level = -1, QObject *parent = nullptr)
         : QObject(parent)
         , m_level(level)
     {
+    }
+
+    [[nodiscard]] bool isFilled() const
+    {
+        return m_boost && !m_boost->label().isEmpty();
+    }
+
+    [[nodiscard]] bool isFromPool() const
+    {
+        return m_level > 0;
     }
 
     [[nodiscard]] SlotEnhancementLevel enhancementLevel() const

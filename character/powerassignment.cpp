@@ -29,7 +29,7 @@ BuildSlotEntry *positionHolding(const Build &build, const Power *power)
 
 bool isEmptyPosition(const BuildSlotEntry *position)
 {
-    return !position->power() || position->power()->label().isEmpty();
+    return position->isEmpty();
 }
 
 bool canPowerBeAssignedToBuildSlot(const Power *power, const BuildSlotEntry *position)

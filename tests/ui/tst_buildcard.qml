@@ -37,8 +37,6 @@ Item {
         name: "BuildCard"
         when: windowShown
 
-        readonly property int inheritType: 5
-
         function initTestCase() {
             // As in the program: the build is laid out before the catalogue load maps the inherent powers.
             PlannerStore.fetchBuildLevels()
@@ -89,6 +87,21 @@ Item {
                     buttons.push(slots.children[i])
             }
             return buttons
+        }
+
+        // The lines of enhancements a slot menu shows, generics first.
+        function boostLines(menu) {
+            const lines = []
+            const visit = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (item.children[i].objectName === "boostLine")
+                        lines.push(item.children[i])
+                    else
+                        visit(item.children[i])
+                }
+            }
+            visit(menu.contentItem)
+            return lines
         }
 
         // A power of the carried data that accepts enhancements, and one that accepts none.
@@ -260,7 +273,7 @@ Item {
             const inherent = PlannerStore.inherentSlots.get(0)
             const inherentPower = inherent.power
             verify(inherentPower.label !== "")
-            compare(inherentPower.powersetType, inheritType)
+            compare(inherentPower.powersetType, PowersetType.INHERIT)
             const slotsBefore = inherent.enhancementSlots.count
             mouseClick(findChild(rowOf(card, inherent), "powerIcon"))
             compare(inherent.power, inherentPower)
@@ -288,9 +301,9 @@ Item {
             const button = slotButtons(rowOf(card, position))[0]
             verify(driver.press("Build Slot 49 Enhancement Slot 0", Accessible.Button))
             tryVerify(() => button.menu && button.menu.visible)
-            const lines = button.menu.lines
+            const lines = boostLines(button.menu)
             compare(lines.length, 1)
-            compare(lines[0].boosts.length, 0)
+            compare(lines[0].boosts.count, 0)
         }
 
         function test_menu_offers_generics_first_and_chooses_one() {
@@ -303,7 +316,10 @@ Item {
             mouseClick(button)
             const menu = button.menu
             verify(menu.visible)
-            verify(menu.lines[0].boosts.every(boost => boost.group === "generic"))
+            const generics = boostLines(menu)[0].boosts
+            verify(generics.count > 0)
+            for (let i = 0; i < generics.count; ++i)
+                compare(generics.get(i).group, "generic")
             // The menu stays inside the window.
             const topLeft = button.mapToItem(root, menu.x, menu.y)
             verify(topLeft.x >= 0 && topLeft.x + menu.width <= root.width)
@@ -325,12 +341,11 @@ Item {
             verify(categories > 0, "the power takes no enhancement category")
             const button = slotButtons(rowOf(card, position))[0]
             mouseClick(button)
-            const lines = button.menu.lines
+            const lines = boostLines(button.menu)
             verify(lines.length > 1)
             // Every set line fills in while the menu shows; the reads go on after it closes.
             button.menu.hide()
-            tryVerify(() => lines.slice(1).every(line => line.set.loaded), 20000)
-            verify(lines.slice(1).every(line => line.set.boosts.count > 0))
+            tryVerify(() => lines.slice(1).every(line => line.boosts.count > 0), 20000)
         }
 
         function test_menu_closed_by_escape_or_an_outside_click_opens_at_the_next_click() {

@@ -4,14 +4,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Zarno
-import "BoostList.js" as BoostList
 
 /** One enhancement offered in a slot menu: a round button with its picture and its caption as tooltip. */
 RoundButton {
     id: root
 
     required property Boost boost
-    readonly property string caption: BoostList.caption(boost)
+    /** @brief "generic<br />Accuracy", "Ranged Damage<br />Devastation: Accuracy/Damage", or the label alone. */
+    readonly property string caption: boost.group ? boost.group.replace(/_/g, " ") + "<br />" + boost.label : boost.label
 
     objectName: "boostButton"
     implicitWidth: 72

@@ -16,11 +16,9 @@ Item {
     /** @brief Width of the window, for the width steps. */
     property int windowWidth: Window.width
 
-    // PowersetType::INHERIT: inherent powers never leave the build.
-    readonly property int inheritType: 5
     readonly property Power power: buildSlot.power
-    readonly property bool empty: power.label === ""
-    readonly property bool removable: !empty && power.powersetType !== inheritType
+    readonly property bool empty: buildSlot.empty
+    readonly property bool removable: buildSlot.removable
     /** @brief Size of the enhancement slots. */
     property int circleSize: 24
     readonly property int pillHeight: Math.max(28, line.implicitHeight)

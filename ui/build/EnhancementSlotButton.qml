@@ -22,8 +22,8 @@ Rectangle {
     property EnhancementSlotMenu menu: null
 
     readonly property Boost boost: enhancementSlot.boost
-    readonly property bool filled: boost.label !== ""
-    readonly property string tooltip: (enhancementSlot.level < 1 ? buildSlot.level : enhancementSlot.level) + " - " + boost.label
+    readonly property bool filled: enhancementSlot.filled
+    readonly property string tooltip: buildSlot.levelOf(enhancementSlot) + " - " + boost.label
     readonly property bool hovered: pointer.containsMouse
 
     signal clicked()
@@ -94,7 +94,7 @@ Rectangle {
         Text {
             objectName: "slotLevel"
             anchors.centerIn: parent
-            visible: !root.filled && root.enhancementSlot.level > 0
+            visible: !root.filled && root.enhancementSlot.fromPool
             text: root.enhancementSlot.level
             color: Theme.text
             font.pixelSize: root.circleSize / 2

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zarno
-import "BoostList.js" as BoostList
 import "OpenSlotMenu.js" as OpenSlotMenu
 
 /**
@@ -21,7 +20,11 @@ Popup {
     property bool openned: false
 
     readonly property Power power: buildSlot.power
-    readonly property var lines: BoostList.lines(power, PlannerStore.boostGroups)
+    /** @brief The lines of enhancements offered: the generics, then the sets of the power's categories. */
+    readonly property BoostChoiceModel choices: BoostChoiceModel {
+        store: PlannerStore
+        power: root.power
+    }
 
     objectName: "enhancementSlotMenu"
     x: 0
@@ -47,7 +50,7 @@ Popup {
         OpenSlotMenu.opening(root)
         openned = true
         open()
-        reader.readSetsOf(power)
+        root.choices.readSets()
     }
 
     function hide() {
@@ -58,12 +61,6 @@ Popup {
     function choose(boost) {
         hide()
         PlannerStore.addEnhancementToSlot(enhancementSlot, boost)
-    }
-
-    BoostSetReader {
-        id: reader
-
-        store: PlannerStore
     }
 
     background: Rectangle {
@@ -118,12 +115,12 @@ Popup {
                 spacing: 4
 
                 Repeater {
-                    model: root.lines
+                    model: root.choices
 
                     Flow {
                         id: boostLine
 
-                        required property var modelData
+                        required property ObjectListModel boosts
 
                         objectName: "boostLine"
                         // Clear of the scroll bar, which stands over the content.
@@ -131,12 +128,12 @@ Popup {
                         spacing: 2
 
                         Repeater {
-                            model: boostLine.modelData.set ? boostLine.modelData.set.boosts : boostLine.modelData.boosts
+                            model: boostLine.boosts
 
                             BoostButton {
-                                required property var model
+                                required property Boost record
 
-                                boost: model.record !== undefined ? model.record : model.modelData
+                                boost: record
                                 onClicked: root.choose(boost)
                             }
                         }

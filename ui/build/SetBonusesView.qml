@@ -15,15 +15,6 @@ Column {
     /** @brief The store's set bonus model. */
     property SetBonusModel model: PlannerStore.setBonuses
 
-    readonly property var pvpEntries: {
-        const entries = []
-        for (const set of root.model.sets) {
-            for (const bonus of set.pvpBonuses)
-                entries.push({ heading: set.power + " \u2013 " + set.set, label: bonus.label, effects: bonus.effects })
-        }
-        return entries
-    }
-
     objectName: "setBonusesView"
     spacing: Theme.spacing / 2
     Accessible.role: Accessible.List
@@ -40,8 +31,10 @@ Column {
     }
 
     component BonusLine: Label {
-        property bool suppressed
+        required property string line
+        required property bool suppressed
 
+        text: line
         width: root.width
         leftPadding: Theme.padding
         wrapMode: Text.Wrap
@@ -52,11 +45,6 @@ Column {
         Accessible.name: text
     }
 
-    function bonusText(bonus: var): string {
-        const text = bonus.effects === "" ? bonus.label : bonus.label + ": " + bonus.effects
-        return bonus.suppressed ? text + " " + qsTr("(not counted: more than five copies)") : text
-    }
-
     Heading {
         topPadding: 0
         text: qsTr("Set Bonuses")
@@ -65,7 +53,7 @@ Column {
 
     Label {
         objectName: "noSetBonuses"
-        visible: root.model.sets.length === 0 && root.model.globals.length === 0
+        visible: root.model.sets.count === 0 && root.model.globals.count === 0
         width: root.width
         wrapMode: Text.Wrap
         color: Theme.dimText
@@ -78,61 +66,48 @@ Column {
         delegate: Column {
             id: setEntry
 
-            required property var modelData
+            required property string heading
+            required property BonusLineModel bonuses
 
             width: root.width
             spacing: 2
 
             Heading {
-                text: setEntry.modelData.power + " \u2013 " + setEntry.modelData.set + " (" + (setEntry.modelData.pieces === 1 ? qsTr("1 piece") : qsTr("%1 pieces").arg(setEntry.modelData.pieces)) + ")"
+                text: setEntry.heading
             }
 
             Repeater {
-                model: setEntry.modelData.bonuses
+                model: setEntry.bonuses
 
-                delegate: BonusLine {
-                    required property var modelData
-
-                    suppressed: modelData.suppressed
-                    text: root.bonusText(modelData)
-                }
+                delegate: BonusLine {}
             }
         }
     }
 
     Heading {
-        visible: root.model.globals.length > 0
+        visible: root.model.globals.count > 0
         text: qsTr("Global Bonuses")
     }
 
     Repeater {
         model: root.model.globals
 
-        delegate: BonusLine {
-            required property var modelData
-
-            suppressed: modelData.suppressed
-            text: modelData.power + " \u2013 " + root.bonusText(modelData)
-        }
+        delegate: BonusLine {}
     }
 
     Heading {
-        visible: root.pvpEntries.length > 0
+        visible: root.model.pvpBonuses.count > 0
         text: qsTr("PvP Zones Only (not in the totals)")
     }
 
     Repeater {
-        model: root.pvpEntries
+        model: root.model.pvpBonuses
 
-        delegate: BonusLine {
-            required property var modelData
-
-            text: modelData.heading + ": " + root.bonusText(modelData)
-        }
+        delegate: BonusLine {}
     }
 
     Heading {
-        visible: root.model.totals.length > 0
+        visible: root.model.totals.count > 0
         text: qsTr("Totals")
     }
 
@@ -140,10 +115,7 @@ Column {
         model: root.model.totals
 
         delegate: BonusLine {
-            required property var modelData
-
             objectName: "total"
-            text: modelData.effect + " " + modelData.figure
         }
     }
 }

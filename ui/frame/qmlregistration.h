@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstate/boostchoicemodel.h"
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
 #include "catalogue/objectlistmodel.h"
@@ -97,6 +98,29 @@ struct SetBonusModelForeign {
     QML_FOREIGN(zarno::SetBonusModel)
     QML_NAMED_ELEMENT(SetBonusModel)
     QML_UNCREATABLE("The store owns the set bonuses")
+};
+
+/// The sets of the set bonus view, PlannerStore.setBonuses.sets.
+struct SlottedSetModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::SlottedSetModel)
+    QML_NAMED_ELEMENT(SlottedSetModel)
+    QML_UNCREATABLE("The set bonuses own their models")
+};
+
+/// The lines of bonuses of the set bonus view: a set's bonuses, the globals, the PvP bonuses, the totals.
+struct BonusLineModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::BonusLineModel)
+    QML_NAMED_ELEMENT(BonusLineModel)
+    QML_UNCREATABLE("The set bonuses own their models")
+};
+
+/// The lines of enhancements a slot menu offers for a power; each menu makes its own.
+struct BoostChoiceModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::BoostChoiceModel)
+    QML_NAMED_ELEMENT(BoostChoiceModel)
 };
 
 /**

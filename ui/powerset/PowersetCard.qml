@@ -35,13 +35,6 @@ Rectangle {
     /** @brief A pool card's user chose @p powerset. */
     signal selectModelUpdate(QtObject powerset)
 
-    /** Shows @p chosen in a pool card, reading its powers first where that has not been done. */
-    function updatePowerset(chosen) {
-        console.debug("updatePowerset")
-        if (chosen)
-            PlannerStore.fetchPowerset(chosen, 1)
-    }
-
     function isPlaceholder(powersetRecord) {
         return !powersetRecord || powersetRecord.value === ""
     }
@@ -61,14 +54,12 @@ Rectangle {
         if (fixed || isPlaceholder(selectModel) || selectModel === powersetModel)
             return
         powersetModel = selectModel
-        updatePowerset(selectModel)
     }
 
     // A card rebuilt while the store already holds a pool shows that pool rather than "Select".
     Component.onCompleted: {
         if (!fixed && !isPlaceholder(selectModel)) {
             powersetModel = selectModel
-            updatePowerset(selectModel)
         }
     }
 
@@ -128,7 +119,6 @@ Rectangle {
                     onChosen: chosenPowerset => {
                         root.powersetModel = chosenPowerset
                         root.selectModelUpdate(chosenPowerset)
-                        root.updatePowerset(chosenPowerset)
                     }
                 }
 

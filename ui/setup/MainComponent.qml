@@ -57,11 +57,10 @@ Item {
         epicOptions = archetype.epicPowersets
     }
 
-    /** The powerset a fixed card shows for the store's @p choice; it fills as its powers are read. */
+    /** The powerset a fixed card shows for the store's @p choice; the store reads its powers. */
     function followChoice(choice) {
         if (!choice || choice.value === "")
             return null
-        PlannerStore.fetchPowerset(choice, 1)
         return choice
     }
 
