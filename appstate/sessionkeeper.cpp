@@ -140,8 +140,9 @@ QCoro::Task<> SessionKeeper::restore()
         co_return;
     }
     m_store.adoptBuild(session.file, session.modified);
-    qCInfo(buildLog).noquote() << u"Session restored: powers=%1 slots=%2"_s.arg(report->powersPlaced).arg(report->slotsPlaced);
-    m_store.notify(u"positive"_s, u"Restored the build you were working on"_s);
+    const QString restored = u"Restored the build you were working on"_s;
+    m_store.notify(u"positive"_s, restored);
+    qCInfo(buildLog).noquote() << u"%1: powers=%2 slots=%3"_s.arg(restored).arg(report->powersPlaced).arg(report->slotsPlaced);
     startKeeping();
 }
 

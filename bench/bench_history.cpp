@@ -39,6 +39,32 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : 0;
 }
 
+/// 200 steps of the full build: what they add to the resident memory. Registered first, so that it
+/// runs on a heap that no other benchmark has grown.
+void BM_HistoryOf200Steps(benchmark::State &state)
+{
+    EnhancementSlot *slot = slottedEnhancement();
+    Boost *piece = slot ? slot->boost() : nullptr;
+    if (!slot) {
+        state.SkipWithError("The build has no enhancement");
+        return;
+    }
+    double grownMegabytes = 0;
+    for (auto _ : state) {
+        g_store->history()->reset();
+        const qint64 before = residentBytes();
+        for (int step = 0; step < BuildHistory::defaultMaximumSteps; ++step) {
+            slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
+            g_store->recordStep(QStringLiteral("Slot"));
+        }
+        grownMegabytes = double(residentBytes() - before) / (1024.0 * 1024.0);
+    }
+    slot->setBoost(piece);
+    g_store->history()->reset();
+    state.counters["history_rss_mb"] = grownMegabytes;
+}
+BENCHMARK(BM_HistoryOf200Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// One edit of the full build and its step.
 void BM_RecordStep(benchmark::State &state)
 {
@@ -75,31 +101,6 @@ void BM_UndoAndRedo(benchmark::State &state)
     g_store->history()->reset();
 }
 BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMicrosecond);
-
-/// 200 steps of the full build: what they add to the resident memory.
-void BM_HistoryOf200Steps(benchmark::State &state)
-{
-    EnhancementSlot *slot = slottedEnhancement();
-    Boost *piece = slot ? slot->boost() : nullptr;
-    if (!slot) {
-        state.SkipWithError("The build has no enhancement");
-        return;
-    }
-    double grownMegabytes = 0;
-    for (auto _ : state) {
-        g_store->history()->reset();
-        const qint64 before = residentBytes();
-        for (int step = 0; step < BuildHistory::defaultMaximumSteps; ++step) {
-            slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
-            g_store->recordStep(QStringLiteral("Slot"));
-        }
-        grownMegabytes = double(residentBytes() - before) / (1024.0 * 1024.0);
-    }
-    slot->setBoost(piece);
-    g_store->history()->reset();
-    state.counters["history_rss_mb"] = grownMegabytes;
-}
-BENCHMARK(BM_HistoryOf200Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

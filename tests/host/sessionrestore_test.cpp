@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,6 +29,7 @@ public:
         environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(ZARNO_PLANNER), arguments);
+        m_process.waitForStarted();
     }
     ~Planner()
     {
@@ -80,18 +82,20 @@ TEST(SessionRestore, AKilledPlannersBuildComesBackAtTheNextStart)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    QString placed;
     {
         Planner first(home.path(), {QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd")});
-        const QString output = first.outputUntil(u"opened: powers="_s);
-        ASSERT_TRUE(output.contains(u"opened: powers=40 "_s)) << output.toStdString();
+        const QString output = first.outputUntil(u"enhancements="_s);
+        const QRegularExpressionMatch opened = QRegularExpression(u"opened: (powers=40 slots=\\d+)"_s).match(output);
+        ASSERT_TRUE(opened.hasMatch()) << output.toStdString();
+        placed = opened.captured(1);
         // The build is kept within two seconds of its change.
         ASSERT_TRUE(waitForFileHolding(stateFile(home.path()), "Class_Scrapper"));
         first.kill();
     }
     Planner second(home.path(), {});
-    const QString output = second.outputUntil(u"Session restored: powers="_s);
-    EXPECT_TRUE(output.contains(u"Session restored: powers=40 "_s)) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"Restored the build you were working on"_s)) << output.toStdString();
+    const QString output = second.outputUntil(u"Restored the build you were working on: powers="_s);
+    EXPECT_TRUE(output.contains(u"Restored the build you were working on: "_s + placed)) << placed.toStdString() << "\n" << output.toStdString();
 }
 
 TEST(SessionRestore, AnUnreadableStateFileIsSetAsideAndThePlannerStarts)
