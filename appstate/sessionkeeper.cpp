@@ -27,7 +27,7 @@ namespace {
 constexpr QStringView stateFileName = u"session.json";
 constexpr int stateFormat = 1;
 /// Past this size a state file is no build of ours.
-constexpr qint64 maximumStateFileSize = 8 * 1024 * 1024;
+constexpr qint64 maximumStateFileSize = qint64(8) * 1024 * 1024;
 
 struct KeptSession {
     QString buildText;

@@ -33,7 +33,7 @@ public:
         mapInherentPositions(m_store, &m_records);
         // The history starts with the empty build, as once the start-up load has placed the inherents.
         m_store.history()->reset();
-        m_store.history()->setMaximumSteps(10 * editCount);
+        m_store.history()->setMaximumSteps(qsizetype(10) * editCount);
         QObject::connect(m_store.history(), &BuildHistory::stepRecorded, &m_records, [this] {
             ++m_recorded;
         });
@@ -162,7 +162,7 @@ private:
     QString edit()
     {
         const qsizetype recordedBefore = m_recorded;
-        const QString action = act();
+        QString action = act();
         if (m_recorded != recordedBefore) {
             m_exports.resize(m_step + 1);
             m_exports.push_back(exportText());
