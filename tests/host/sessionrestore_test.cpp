@@ -105,7 +105,8 @@ TEST(SessionRestore, AnUnreadableStateFileIsSetAsideAndThePlannerStarts)
     ASSERT_TRUE(QDir().mkpath(home.path() + u"/data/ZarnoPlanner"_s));
     QFile state(stateFile(home.path()));
     ASSERT_TRUE(state.open(QIODevice::WriteOnly));
-    state.write("{\"format\": 1, \"build\": ");
+    // Cut off in the middle, as a disk that filled up would leave it.
+    state.write(R"({"format": 1, "build": )");
     state.close();
 
     Planner planner(home.path(), {});
