@@ -1,7 +1,9 @@
 #include "appstate/plannerstore.h"
 
+#include "appstate/buildhistory.h"
 #include "appstate/loadsequence.h"
 #include "appstate/notificationservice.h"
+#include "appstate/steplabels.h"
 #include "buildfile/casing.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
@@ -42,6 +44,36 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     connect(m_selection, &Selection::alignmentModelChanged, this, &PlannerStore::alignmentModelChanged);
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
     connect(&m_build, &Build::incarnatesChanged, this, &PlannerStore::incarnatesChanged);
+
+    m_history = new BuildHistory(m_build, *m_selection, this);
+    // The history starts over once the skeleton is laid out, and once the start-up load has placed
+    // the inherent powers: no step may lead back to a build without them.
+    for (ObjectListModel *skeleton : {static_cast<ObjectListModel *>(&m_build.buildSlots), static_cast<ObjectListModel *>(&m_build.enhancementSlots),
+             static_cast<ObjectListModel *>(&m_build.inherentSlots)})
+        connect(skeleton, &ObjectListModel::modelReset, m_history, &BuildHistory::reset);
+    auto startUpLoad = std::make_shared<QMetaObject::Connection>();
+    *startUpLoad = connect(this, &PlannerStore::loadStateChanged, this, [this, startUpLoad] {
+        if (m_loadState != LoadState::Ready)
+            return;
+        disconnect(*startUpLoad);
+        m_history->reset();
+    });
+    const auto selectionStep = [this](const QString &what, auto getter) {
+        return [this, what, getter] {
+            const auto *chosen = (m_selection->*getter)();
+            recordSelection(what, chosen ? chosen->label() : QString());
+        };
+    };
+    connect(m_selection, &Selection::archetypeModelChanged, this, selectionStep(u"Archetype"_s, &Selection::archetypeModel));
+    connect(m_selection, &Selection::primaryModelChanged, this, selectionStep(u"Primary"_s, &Selection::primaryModel));
+    connect(m_selection, &Selection::secondaryModelChanged, this, selectionStep(u"Secondary"_s, &Selection::secondaryModel));
+    connect(m_selection, &Selection::epicModelChanged, this, selectionStep(u"Epic"_s, &Selection::epicModel));
+    connect(m_selection, &Selection::pool1ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool1Model));
+    connect(m_selection, &Selection::pool2ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool2Model));
+    connect(m_selection, &Selection::pool3ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool3Model));
+    connect(m_selection, &Selection::pool4ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool4Model));
+    connect(m_selection, &Selection::originModelChanged, this, selectionStep(u"Origin"_s, &Selection::originModel));
+    connect(m_selection, &Selection::alignmentModelChanged, this, selectionStep(u"Alignment"_s, &Selection::alignmentModel));
 
     m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
         return m_fetchLoadType;
@@ -145,7 +177,10 @@ void PlannerStore::buildEmptyBuild(const QList<LevelStep> &levels, const QString
 BuildSlotEntry *PlannerStore::addPowerToBuild(Power *power)
 {
     ++m_build.userEdits;
-    return zarno::addPowerToBuild(m_build, power ? power : m_uiSelectedPower);
+    Power *placed = power ? power : m_uiSelectedPower;
+    BuildSlotEntry *position = zarno::addPowerToBuild(m_build, placed);
+    recordStep(u"Place "_s + labelOf(placed));
+    return position;
 }
 
 bool PlannerStore::canPowerBeAssignedToBuildSlot(Power *power, BuildSlotEntry *position) const
@@ -156,13 +191,17 @@ bool PlannerStore::canPowerBeAssignedToBuildSlot(Power *power, BuildSlotEntry *p
 void PlannerStore::assignPowerToBuildSlot(Power *power, BuildSlotEntry *position)
 {
     ++m_build.userEdits;
+    const QString label = u"Place "_s + labelOf(power);
     zarno::assignPowerToBuildSlot(power, position);
+    recordStep(label);
 }
 
 void PlannerStore::removePowerFromBuild(Power *power)
 {
     ++m_build.userEdits;
+    const QString label = u"Remove "_s + labelOf(power);
     zarno::removePowerFromBuild(m_build, power);
+    recordStep(label);
 }
 
 void PlannerStore::assignUIBuildSlot(BuildSlotEntry *position)
@@ -178,43 +217,57 @@ BuildSlotEntry *PlannerStore::getBuildSlotByLevel(int level, bool onlyEmpty)
 void PlannerStore::addNextAvailableEnhancementSlotTo(BuildSlotEntry *position)
 {
     ++m_build.userEdits;
+    const QString label = u"Add Slot to "_s + labelOf(position);
     zarno::addNextAvailableEnhancementSlotTo(m_build, position);
+    recordStep(label);
 }
 
 void PlannerStore::addEnhancementSlotTo(EnhancementSlot *slot, BuildSlotEntry *position)
 {
     ++m_build.userEdits;
+    const QString label = u"Add Slot to "_s + labelOf(position);
     zarno::addEnhancementSlotTo(m_build, slot, position);
+    recordStep(label);
 }
 
 void PlannerStore::addEnhancementToSlot(EnhancementSlot *slot, Boost *boost)
 {
     ++m_build.userEdits;
+    const QString label = u"Slot "_s + (boost ? boost->label() : QString());
     zarno::addEnhancementToSlot(slot, boost);
+    recordStep(label);
 }
 
 void PlannerStore::clearEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
     ++m_build.userEdits;
+    const QString label = u"Clear Enhancement of "_s + labelOf(position);
     zarno::clearEnhancementSlotFrom(position, slot);
+    recordStep(label);
 }
 
 void PlannerStore::removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
     ++m_build.userEdits;
+    const QString label = u"Remove Slot from "_s + labelOf(position);
     zarno::removeEnhancementSlotFrom(position, slot);
+    recordStep(label);
 }
 
 void PlannerStore::emptyBuildSlot(BuildSlotEntry *position, bool dropPower)
 {
     ++m_build.userEdits;
+    const QString label = (dropPower ? u"Remove "_s : u"Clear Enhancements of "_s) + labelOf(position);
     zarno::emptyBuildSlot(position, dropPower);
+    recordStep(label);
 }
 
 void PlannerStore::clearAllBuildSlotEnhancements(BuildSlotEntry *position)
 {
     ++m_build.userEdits;
+    const QString label = u"Clear Enhancements of "_s + labelOf(position);
     zarno::clearAllBuildSlotEnhancements(position);
+    recordStep(label);
 }
 
 EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFree)
@@ -226,6 +279,9 @@ void PlannerStore::emptyBuild()
 {
     ++m_build.userEdits;
     zarno::emptyBuild(m_build);
+    recordStep(u"New Build"_s);
+    setBuildFilePath({});
+    m_history->markSaved();
 }
 
 } // namespace zarno

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "appstate/buildhistory.h"
 #include "appstate/loadsequence.h"
 #include "appstate/loadstate.h"
+#include "appstate/recentbuilds.h"
 #include "appstate/setbonusmodel.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
@@ -50,6 +52,8 @@ class PlannerStore : public QObject
     /// Where the catalogue's load stands: the setup view and the drawer's download button follow it.
     ZARNO_PROPERTY(zarno::loadstates::LoadState, loadState, setLoadState, LoadState::Idle);
     ZARNO_PROPERTY(zarno::SelectOption *, exportFileTypeModel, setExportFileTypeModel, nullptr);
+    /// The builds last opened or saved, which the host keeps; null where no host keeps them.
+    ZARNO_PROPERTY(zarno::RecentBuilds *, recentBuilds, setRecentBuilds, nullptr);
     // The selections live in Selection; QML sees them here under their own names.
     ZARNO_FORWARDED_PROPERTY(zarno::Archetype *, archetypeModel, setArchetypeModel, m_selection)
     ZARNO_FORWARDED_PROPERTY(zarno::Powerset *, primaryModel, setPrimaryModel, m_selection)
@@ -81,6 +85,12 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::ObjectListModel *accolades READ accolades CONSTANT FINAL)
     /// The text form of mbdObject, as the export writes it; follows each createMBDObject().
     Q_PROPERTY(QString mbdText READ mbdText NOTIFY mbdObjectChanged FINAL)
+    /// The undo history of the build (plannerstorehistory.cpp).
+    Q_PROPERTY(zarno::BuildHistory *history READ history CONSTANT FINAL)
+    /// The file the build was last opened from or saved to; empty for a new or pasted build.
+    Q_PROPERTY(QString buildFilePath READ buildFilePath NOTIFY buildFilePathChanged FINAL)
+    /// The build's file name, or "New Build".
+    Q_PROPERTY(QString buildName READ buildName NOTIFY buildFilePathChanged FINAL)
 
 public:
     /// The placeholder picture of every selection model that holds no choice yet.
@@ -182,6 +192,16 @@ public:
         return &m_build.accolades;
     }
 
+    [[nodiscard]] BuildHistory *history() const
+    {
+        return m_history;
+    }
+    [[nodiscard]] QString buildFilePath() const
+    {
+        return m_buildFilePath;
+    }
+    [[nodiscard]] QString buildName() const;
+
     /// Raises a notification at the bottom right and mirrors it to the debug console when enabled.
     Q_INVOKABLE void notify(zarno::notificationkinds::NotificationKind kind, const QString &message);
 
@@ -280,15 +300,38 @@ public:
     /// Imports the build file @p file names (the URL the host's open dialog returns). A file that
     /// cannot be imported is notified and leaves the build as it was.
     Q_INVOKABLE void importBuildFile(const QUrl &file);
+    /// importBuildFile() for C++ callers that wait: the import as one undo step "Open <file name>",
+    /// after which the build is that file's, unmodified.
+    [[nodiscard]] QCoro::Task<BuildFileImport> openBuildFile(QUrl file);
+    /// Imports @p text (a build file's content) as one undo step named @p label; the build then has no file.
+    [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importBuildText(QString text, QString label);
+
+    // The history (plannerstorehistory.cpp).
+    /// Keeps the build as it stands as one undo step named @p label ("Place Smite"); every store
+    /// action that changes the build calls it once it is done, and so may any other editor of the build.
+    void recordStep(const QString &label);
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    /// The build was written to @p path: it is now that file's, unmodified.
+    Q_INVOKABLE void buildSaved(const QString &path);
+    /// The build as it stands starts a new history, as the build of the file at @p path (none: a
+    /// new build), with unsaved changes or not (a build brought back from the last run).
+    void adoptBuild(const QString &path, bool modified);
 
 Q_SIGNALS:
     void mbdObjectChanged();
     void uiSelectedBuildSlotChanged();
     void incarnatesChanged();
+    void buildFilePathChanged();
+    /// The build was opened from or saved to the file at @p path.
+    void buildFileUsed(const QString &path);
 
 private:
     /// Reads the powers of a powerset just chosen, unless it is a placeholder or read already.
     void loadChosenPowerset(Powerset *powerset);
+    void setBuildFilePath(const QString &path);
+    /// Records a selection the user changed; the import's and the history's own changes are no steps.
+    void recordSelection(const QString &what, const QString &label);
 
     DataSource &m_dataSource;
     NotificationService *m_notifications;
@@ -301,6 +344,10 @@ private:
     std::unique_ptr<LoadSequence> m_loadSequence;
     std::unique_ptr<MbdImporter> m_mbdImporter;
     MbdBuild m_mbdObject;
+    BuildHistory *m_history;
+    QString m_buildFilePath;
+    /// Imports running: their changes become one step when they end.
+    int m_importsRunning = 0;
 };
 
 } // namespace zarno

@@ -2,7 +2,11 @@
 
 #include "appstate/plannerstore.h"
 
+#include "appstate/buildhistory.h"
+#include "appstate/steplabels.h"
 #include "character/incarnates.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
@@ -17,25 +21,33 @@ QList<Power *> PlannerStore::incarnates() const
 void PlannerStore::chooseIncarnate(int slot, Power *power)
 {
     ++m_build.userEdits;
+    const QString label = u"Choose "_s + labelOf(power);
     zarno::chooseIncarnate(m_build, slot, power);
+    recordStep(label);
 }
 
 void PlannerStore::clearIncarnate(int slot)
 {
     ++m_build.userEdits;
+    const QString label = u"Clear "_s + labelOf(m_build.incarnate(slot));
     zarno::clearIncarnate(m_build, slot);
+    recordStep(label);
 }
 
 void PlannerStore::addAccolade(Power *power)
 {
     ++m_build.userEdits;
+    const QString label = u"Add "_s + labelOf(power);
     zarno::addAccolade(m_build, power);
+    recordStep(label);
 }
 
 void PlannerStore::removeAccolade(Power *power)
 {
     ++m_build.userEdits;
+    const QString label = u"Remove "_s + labelOf(power);
     zarno::removeAccolade(m_build, power);
+    recordStep(label);
 }
 
 } // namespace zarno

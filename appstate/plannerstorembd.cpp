@@ -1,16 +1,28 @@
 // PlannerStore: the build file actions: the export, and the import started through MbdImporter.
 
+#include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "buildfile/mbdexport.h"
 #include "buildfile/mbdwriter.h"
 #include "catalogue/detachedtask.h"
 #include "character/logging.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
+
+namespace {
+
+bool tookOver(const MbdImportReport &report)
+{
+    return !report.superseded && !report.stopped;
+}
+
+} // namespace
 
 QString PlannerStore::mbdText() const
 {
@@ -31,17 +43,71 @@ MbdPowerEntry PlannerStore::createMBDPowerEntry(const BuildSlotEntry *position) 
 
 void PlannerStore::loadMBDObject(const QJsonObject &build)
 {
-    startDetached(m_mbdImporter->importObject(build), u"loadMBDObject"_s);
+    startDetached(
+        [](PlannerStore *store, QJsonObject object) -> QCoro::Task<> {
+            ++store->m_importsRunning;
+            const auto running = qScopeGuard([store] {
+                --store->m_importsRunning;
+            });
+            QCoro::Task<MbdImportReport> importing = store->m_mbdImporter->importObject(std::move(object));
+            const MbdImportReport report = co_await importing;
+            if (tookOver(report))
+                store->recordStep(u"Load Build"_s);
+        }(this, build),
+        u"loadMBDObject"_s);
 }
 
 void PlannerStore::loadMBDText(const QString &text)
 {
-    startDetached(m_mbdImporter->importText(text), u"loadMBDText"_s);
+    startDetached(
+        [](PlannerStore *store, QString pasted) -> QCoro::Task<> {
+            QCoro::Task<std::optional<MbdImportReport>> importing = store->importBuildText(std::move(pasted), u"Paste Build"_s);
+            co_await importing;
+        }(this, text),
+        u"loadMBDText"_s);
+}
+
+QCoro::Task<std::optional<MbdImportReport>> PlannerStore::importBuildText(QString text, QString label)
+{
+    ++m_importsRunning;
+    const auto running = qScopeGuard([this] {
+        --m_importsRunning;
+    });
+    QCoro::Task<std::optional<MbdImportReport>> importing = m_mbdImporter->importText(std::move(text));
+    std::optional<MbdImportReport> report = co_await importing;
+    if (report && tookOver(*report)) {
+        recordStep(label);
+        setBuildFilePath({});
+    }
+    co_return report;
 }
 
 void PlannerStore::importBuildFile(const QUrl &file)
 {
-    startDetached(m_mbdImporter->importFile(file), u"importBuildFile"_s);
+    startDetached(
+        [](PlannerStore *store, QUrl url) -> QCoro::Task<> {
+            QCoro::Task<BuildFileImport> opening = store->openBuildFile(std::move(url));
+            co_await opening;
+        }(this, file),
+        u"importBuildFile"_s);
+}
+
+QCoro::Task<BuildFileImport> PlannerStore::openBuildFile(QUrl file)
+{
+    ++m_importsRunning;
+    const auto running = qScopeGuard([this] {
+        --m_importsRunning;
+    });
+    QCoro::Task<BuildFileImport> importing = m_mbdImporter->importFile(file);
+    BuildFileImport result = co_await importing;
+    if (result.report && tookOver(*result.report)) {
+        const QString path = file.toLocalFile();
+        recordStep(u"Open "_s + QFileInfo(path).fileName());
+        setBuildFilePath(path);
+        m_history->markSaved();
+        Q_EMIT buildFileUsed(path);
+    }
+    co_return result;
 }
 
 } // namespace zarno

@@ -1,4 +1,6 @@
 #include "appstate/plannerstore.h"
+#include "appstate/recentbuilds.h"
+#include "appstate/sessionkeeper.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "data/embeddedpack.h"
@@ -12,11 +14,13 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlError>
+#include <QSettings>
 #include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
 
@@ -60,8 +64,16 @@ int main(int argc, char *argv[])
     zarno::installPlannerInstances(&store, &host);
     // The setup view starts the load once the window is built; its reads need not wait for that.
     store.loadSequence().readAhead();
-    if (const QUrl buildFile = zarno::startupBuildFile(QGuiApplication::arguments()); !buildFile.isEmpty())
+    zarno::RecentBuilds recentBuilds(std::make_unique<QSettings>(QSettings::UserScope, u"ZarnoPlanner"_s, u"ZarnoPlanner"_s));
+    store.setRecentBuilds(&recentBuilds);
+    QObject::connect(&store, &zarno::PlannerStore::buildFileUsed, &recentBuilds, &zarno::RecentBuilds::add);
+    zarno::SessionKeeper session(store, zarno::SessionKeeper::defaultFolder());
+    if (const QUrl buildFile = zarno::startupBuildFile(QGuiApplication::arguments()); !buildFile.isEmpty()) {
         zarno::importAfterStartupLoad(store, buildFile);
+        session.startKeeping();
+    } else {
+        session.restoreAfterStartUpLoad();
+    }
 
     QQmlApplicationEngine engine;
     zarno::setUpPlannerEngine(engine, bundle, host);

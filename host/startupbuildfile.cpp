@@ -27,7 +27,7 @@ void importAfterStartupLoad(PlannerStore &store, const QUrl &file)
         if (store.loadState() == LoadState::Loading)
             return;
         QObject::disconnect(*waiting);
-        QCoro::connect(store.mbdImporter().importFile(file), &store, [file](const BuildFileImport &result) {
+        QCoro::connect(store.openBuildFile(file), &store, [file](const BuildFileImport &result) {
             if (!result.report) {
                 qCWarning(uiLog).noquote() << "Build file" << file.toDisplayString() << "not opened:" << result.failure;
                 return;

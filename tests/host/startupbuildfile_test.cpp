@@ -18,6 +18,10 @@ QString plannerOutputUntil(const QString &file, const QString &awaited)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"QT_LOGGING_RULES"_s, u"zarno.*.debug=false"_s);
+    // The build it opens is kept in the state folder, which must not be the user's.
+    const QTemporaryDir state;
+    environment.insert(u"XDG_DATA_HOME"_s, state.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, state.path());
     planner.setProcessEnvironment(environment);
     planner.start(QStringLiteral(ZARNO_PLANNER), {file});
     if (!planner.waitForStarted())

@@ -4,6 +4,7 @@
 // label and, for every enhancement the import resolved, a slot whose tooltip names it.
 
 #include "accessibledriver.h"
+#include "appstate/buildhistory.h"
 #include "host/bundleassets.h"
 #include "hostfiledialog.h"
 #include "plannerwindow.h"
@@ -190,7 +191,8 @@ TEST_F(BuildUploadTest, ExportSavesTheBuildText)
 
     QObject *dialog = pressForDialog(u"Export Build"_s);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(QFileInfo(dialog->property("selectedFile").toUrl().toLocalFile()).fileName(), u"Zarno.mbd"_s);
+    // The build opened from a file proposes that file.
+    EXPECT_EQ(QFileInfo(dialog->property("selectedFile").toUrl().toLocalFile()).fileName(), u"Scrapper - Dark-Shield.mbd"_s);
     const QString path = folder.filePath(u"Zarno.mbd"_s);
     choose(dialog, path);
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -202,19 +204,24 @@ TEST_F(BuildUploadTest, ExportSavesTheBuildText)
     EXPECT_TRUE(m_store->mbdText().contains(u"\"Class\": \"Class_Scrapper\""_s));
 }
 
-TEST_F(BuildUploadTest, AFailedExportShowsTheReason)
+TEST_F(BuildUploadTest, AFailedExportShowsTheReasonAndKeepsTheBuildUnsaved)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    m_store->addAccolade(m_store->catalogue().accolades.powers()->first());
+    ASSERT_TRUE(m_store->history()->modified());
     QObject *dialog = pressForDialog(u"Export Build"_s);
     ASSERT_TRUE(dialog);
-    choose(dialog, folder.filePath(u"missing folder/Zarno.mbd"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    const QString path = folder.filePath(u"missing folder/Zarno.mbd"_s);
+    choose(dialog, path);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList messages = toasts();
-        return std::any_of(messages.cbegin(), messages.cend(), [](const QString &message) {
-            return message.startsWith(u"Error: "_s);
+        return std::any_of(messages.cbegin(), messages.cend(), [&](const QString &message) {
+            return message.startsWith(u"Build not saved: "_s) && message.contains(path);
         });
     }));
+    EXPECT_TRUE(m_store->history()->modified());
+    EXPECT_EQ(m_store->buildName(), u"New Build"_s);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ protected:
 
 TEST_F(ScreenshotTest, MainWindowAt800x600)
 {
-    EXPECT_EQ(m_window->title(), u"Zarno Planner"_s);
+    EXPECT_EQ(m_window->title(), u"New Build — Zarno Planner"_s);
     EXPECT_EQ(m_window->objectName(), u"main"_s);
     EXPECT_EQ(m_window->size(), QSize(800, 600));
     m_store->notify(zarno::NotificationKind::Negative, u"The leveling table could not be read"_s);

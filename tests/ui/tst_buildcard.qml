@@ -438,7 +438,11 @@ Item {
         function test_new_build_empties_the_build() {
             showCard()
             const position = placePower(49)
+            verify(PlannerStore.history.modified)
             verify(driver.press("New Build", Accessible.Button))
+            // Over unsaved changes, New Build asks first.
+            compare(position.power.label.length > 0, true)
+            verify(driver.press("Discard", Accessible.Button))
             compare(position.power.label, "")
         }
 

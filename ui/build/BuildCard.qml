@@ -52,16 +52,7 @@ ExpansionPanel {
     }
 
     function exportBuild() {
-        PlannerStore.createMBDObject()
-        HostServices.call("saveTextFile", {
-            title: qsTr("Export Build"),
-            defaultPath: "Zarno.mbd",
-            filters: [{ name: "Mids", extensions: ["mbd"] }],
-            text: PlannerStore.mbdText
-        }, path => {
-            if (path)
-                PlannerStore.notify(NotificationKind.Positive, qsTr("Build saved to %1").arg(path))
-        }, error => PlannerStore.notify(NotificationKind.Negative, "Error: " + error))
+        unsavedChanges.saveBuild(null)
     }
 
     function showBuildText() {
@@ -81,7 +72,7 @@ ExpansionPanel {
             filters: [{ name: "Mids", extensions: ["mbd"] }]
         }, path => {
             if (path)
-                PlannerStore.importBuildFile(fileUrl(path))
+                unsavedChanges.ask(() => PlannerStore.importBuildFile(root.fileUrl(path)))
         }, error => console.error("Open MBD File: " + error))
     }
 
@@ -91,12 +82,34 @@ ExpansionPanel {
         return "file://" + (absolute.startsWith("/") ? "" : "/") + absolute.split("/").map(encodeURIComponent).join("/")
     }
 
+    UnsavedChangesDialog {
+        id: unsavedChanges
+    }
+
+    ToolbarButton {
+        objectName: "undoButton"
+        glyph: "undo"
+        tooltip: PlannerStore.history.undoText
+        enabled: PlannerStore.history.canUndo
+        Accessible.name: "Undo"
+        onClicked: PlannerStore.undo()
+    }
+
+    ToolbarButton {
+        objectName: "redoButton"
+        glyph: "redo"
+        tooltip: PlannerStore.history.redoText
+        enabled: PlannerStore.history.canRedo
+        Accessible.name: "Redo"
+        onClicked: PlannerStore.redo()
+    }
+
     ToolbarButton {
         objectName: "newBuildButton"
         glyph: "autorenew"
         tooltip: qsTr("New Build")
         Accessible.name: "New Build"
-        onClicked: PlannerStore.emptyBuild()
+        onClicked: unsavedChanges.ask(() => PlannerStore.emptyBuild())
     }
 
     ToolbarButton {

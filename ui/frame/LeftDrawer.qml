@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zarno
 
-/** The left drawer: its toolbar (menu, install, database, console switch) and the essential links. */
+/** The left drawer: its toolbar (menu, install, database, console switch), the recent builds and the essential links. */
 Drawer {
     id: root
 
@@ -26,6 +26,10 @@ Drawer {
     dim: !wide
     interactive: !wide
     closePolicy: wide ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: {
+        if (PlannerStore.recentBuilds)
+            PlannerStore.recentBuilds.refresh()
+    }
 
     Overlay.modeless: MouseArea {
         objectName: "drawerBackdrop"
@@ -145,6 +149,10 @@ Drawer {
                     }
                 }
             }
+        }
+
+        RecentBuildsList {
+            Layout.fillWidth: true
         }
 
         EssentialLinkList {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "appstate/boostchoicemodel.h"
+#include "appstate/buildhistory.h"
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
+#include "appstate/recentbuilds.h"
 #include "catalogue/objectlistmodel.h"
 #include "host/hostservices.h"
 
@@ -121,6 +123,22 @@ struct BoostChoiceModelForeign {
     Q_GADGET
     QML_FOREIGN(zarno::BoostChoiceModel)
     QML_NAMED_ELEMENT(BoostChoiceModel)
+};
+
+/// The build's undo history, reached as PlannerStore.history.
+struct BuildHistoryForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::BuildHistory)
+    QML_NAMED_ELEMENT(BuildHistory)
+    QML_UNCREATABLE("The store owns the history")
+};
+
+/// The builds last opened or saved, reached as PlannerStore.recentBuilds.
+struct RecentBuildsForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::RecentBuilds)
+    QML_NAMED_ELEMENT(RecentBuilds)
+    QML_UNCREATABLE("The host keeps the recent builds")
 };
 
 /**
