@@ -9,7 +9,7 @@ import Zarno
  * The build text dialog: the current build as MBD text, which the user may copy or replace and load
  * back with "Update". It fills the window and closes only through its buttons.
  */
-Popup {
+ModalDialog {
     id: root
 
     /** @brief The MBD text shown; edits come back through textEdited. */
@@ -17,213 +17,155 @@ Popup {
 
     /** @brief The user changed the text. */
     signal textEdited(string text)
-    /** @brief "Update" or "CANCEL" asks to close the dialog. */
-    signal dismissed()
 
     objectName: "buildTextDialog"
-    parent: Overlay.overlay
+    title: "Current Build"
     x: 0
     y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    padding: 0
-    modal: true
-    focus: true
-    closePolicy: Popup.NoAutoClose
 
     onOpened: textBox.forceActiveFocus()
-    onClosed: dismissed()
 
-    background: Rectangle {
-        color: Theme.secondary
+    ScrollView {
+        id: textView
+
+        objectName: "buildTextView"
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.padding
+        Layout.rightMargin: Theme.padding
+        // The user resizes it in height with the grip below, up to 85 % of the card.
+        Layout.preferredHeight: Math.min(0.85 * root.height, Math.max(80, userHeight > 0 ? userHeight : 0.6 * root.height))
+        clip: true
+
+        property real userHeight: 0
+
+        TextArea {
+            id: textBox
+
+            objectName: "buildText"
+            text: root.text
+            onTextChanged: {
+                if (text !== root.text)
+                    root.textEdited(text)
+            }
+            color: Theme.text
+            font.family: "monospace"
+            font.pixelSize: 13
+            wrapMode: TextEdit.NoWrap
+            selectByMouse: true
+            background: Rectangle {
+                color: Qt.rgba(0, 0, 0, 0.18)
+                radius: Theme.radius
+            }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Current Build"
+            // Tab leaves the text for the dialog's controls rather than typing a tab character.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        }
     }
 
-    contentItem: ColumnLayout {
-        Accessible.role: Accessible.Dialog
-        Accessible.name: "Current Build"
+    Rectangle {
+        objectName: "resizeGrip"
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.padding
+        Layout.rightMargin: Theme.padding
+        implicitHeight: 8
+        color: "transparent"
 
-        id: cardContent
-
-        spacing: Theme.spacing
-
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.padding
-            Layout.leftMargin: Theme.padding
-            text: "Current Build"
-            color: Theme.text
-            font.pixelSize: 1.25 * Theme.rem
-            font.weight: Font.Medium
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+        Glyph {
+            anchors.centerIn: parent
+            text: "drag_handle"
+            font.pixelSize: Theme.smallIconPixelSize
+            opacity: 0.7
         }
 
-        ScrollView {
-            id: textView
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.SizeVerCursor
+            property real startY: 0
+            property real startHeight: 0
+            onPressed: mouse => {
+                startY = mapToItem(root.contentItem, mouse.x, mouse.y).y
+                startHeight = textView.height
+            }
+            onPositionChanged: mouse => {
+                const y = mapToItem(root.contentItem, mouse.x, mouse.y).y
+                textView.userHeight = Math.min(0.85 * root.height, Math.max(80, startHeight + y - startY))
+            }
+        }
+    }
 
-            objectName: "buildTextView"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.padding
-            Layout.rightMargin: Theme.padding
-            // The user resizes it in height with the grip below, up to 85 % of the card.
-            Layout.preferredHeight: Math.min(0.85 * root.height, Math.max(80, userHeight > 0 ? userHeight : 0.6 * root.height))
-            clip: true
+    Item {
+        Layout.fillHeight: true
+    }
 
-            property real userHeight: 0
-
-            TextArea {
-                id: textBox
-
-                objectName: "buildText"
-                text: root.text
-                onTextChanged: {
-                    if (text !== root.text)
-                        root.textEdited(text)
-                }
+    actions: [
+        Column {
+            Label {
+                text: qsTr("File Type")
                 color: Theme.text
-                font.family: "monospace"
-                font.pixelSize: 13
-                wrapMode: TextEdit.NoWrap
-                selectByMouse: true
-                background: Rectangle {
-                    color: Qt.rgba(0, 0, 0, 0.18)
-                    radius: Theme.radius
-                }
-                Accessible.role: Accessible.EditableText
-                Accessible.name: "Current Build"
-                // Tab leaves the text for the dialog's controls rather than typing a tab character.
-                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-            }
-        }
-
-        Rectangle {
-            objectName: "resizeGrip"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.padding
-            Layout.rightMargin: Theme.padding
-            implicitHeight: 8
-            color: "transparent"
-
-            Glyph {
-                anchors.centerIn: parent
-                text: "drag_handle"
-                font.pixelSize: Theme.smallIconPixelSize
-                opacity: 0.7
+                font.pixelSize: Theme.captionPixelSize
+                opacity: 0.8
             }
 
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.SizeVerCursor
-                property real startY: 0
-                property real startHeight: 0
-                onPressed: mouse => {
-                    startY = mapToItem(root.contentItem, mouse.x, mouse.y).y
-                    startHeight = textView.height
-                }
-                onPositionChanged: mouse => {
-                    const y = mapToItem(root.contentItem, mouse.x, mouse.y).y
-                    textView.userHeight = Math.min(0.85 * root.height, Math.max(80, startHeight + y - startY))
+            ComboBox {
+                id: fileType
+
+                objectName: "fileType"
+                width: 150
+                model: PlannerStore.fileTypeOptions
+                displayText: PlannerStore.exportFileTypeModel ? PlannerStore.exportFileTypeModel.label : ""
+                Accessible.role: Accessible.ComboBox
+                Accessible.name: "File Type"
+                onActivated: index => PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
+
+                delegate: ItemDelegate {
+                    required property SelectOption record
+                    required property int index
+
+                    width: fileType.width
+                    text: record.label
+                    highlighted: fileType.highlightedIndex === index
                 }
             }
-        }
+        },
 
         Item {
-            Layout.fillHeight: true
-        }
-
-        Rectangle {
             Layout.fillWidth: true
-            implicitHeight: 1
-            color: Qt.rgba(0, 0, 0, 0.35)
-        }
+        },
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.padding
-            Layout.rightMargin: Theme.spacing
-            Layout.bottomMargin: Theme.spacing
-            spacing: Theme.spacing
+        Button {
+            objectName: "updateButton"
+            flat: true
+            text: qsTr("Update")
+            icon.source: ""
+            Accessible.role: Accessible.Button
+            Accessible.name: "Update"
+            Activation.onActivated: clicked()
+            contentItem: Row {
+                spacing: 6
 
-            Column {
+                Glyph {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "update"
+                    font.pixelSize: Theme.smallIconPixelSize
+                }
+
                 Label {
-                    text: qsTr("File Type")
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Update")
                     color: Theme.text
-                    font.pixelSize: Theme.captionPixelSize
-                    opacity: 0.8
-                }
-
-                ComboBox {
-                    id: fileType
-
-                    objectName: "fileType"
-                    width: 150
-                    model: PlannerStore.fileTypeOptions
-                    displayText: PlannerStore.exportFileTypeModel ? PlannerStore.exportFileTypeModel.label : ""
-                    Accessible.role: Accessible.ComboBox
-                    Accessible.name: "File Type"
-                    onActivated: index => PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
-
-                    delegate: ItemDelegate {
-                        required property SelectOption record
-                        required property int index
-
-                        width: fileType.width
-                        text: record.label
-                        highlighted: fileType.highlightedIndex === index
-                    }
+                    font.weight: Font.Medium
+                    font.capitalization: Font.AllUppercase
                 }
             }
-
-            Item {
-                Layout.fillWidth: true
-            }
-
-            Button {
-                objectName: "updateButton"
-                flat: true
-                text: qsTr("Update")
-                icon.source: ""
-                Accessible.role: Accessible.Button
-                Accessible.name: "Update"
-                Accessible.onPressAction: clicked()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                contentItem: Row {
-                    spacing: 6
-
-                    Glyph {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "update"
-                        font.pixelSize: Theme.smallIconPixelSize
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Update")
-                        color: Theme.text
-                        font.weight: Font.Medium
-                        font.capitalization: Font.AllUppercase
-                    }
-                }
-                onClicked: {
-                    const text = root.text
-                    root.dismissed()
-                    PlannerStore.loadMBDText(text.trim())
-                }
-            }
-
-            Button {
-                objectName: "cancelButton"
-                flat: true
-                text: "CANCEL"
-                Accessible.role: Accessible.Button
-                Accessible.name: "CANCEL"
-                Accessible.onPressAction: clicked()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                onClicked: root.dismissed()
+            onClicked: {
+                const text = root.text
+                root.dismissed()
+                PlannerStore.loadMBDText(text.trim())
             }
         }
-    }
+    ]
 }

@@ -95,6 +95,13 @@ Item {
         Qt.callLater(startUp)
     }
 
+    /** The details card, closed at start, below the setup panel and below the build card alike. */
+    component DetailsViewer: MultiViewer {
+        Layout.fillWidth: true
+        title: "Details"
+        defaultOpened: false
+    }
+
     SetupController {
         id: controller
 
@@ -266,11 +273,8 @@ Item {
                 }
             }
 
-            MultiViewer {
-                Layout.fillWidth: true
-                title: "Details"
+            DetailsViewer {
                 groupName: "setup"
-                defaultOpened: false
             }
         }
 
@@ -289,11 +293,8 @@ Item {
                 groupName: "build"
             }
 
-            MultiViewer {
-                Layout.fillWidth: true
-                title: "Details"
+            DetailsViewer {
                 groupName: "build"
-                defaultOpened: false
             }
         }
     }
