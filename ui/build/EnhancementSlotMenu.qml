@@ -203,11 +203,7 @@ Popup {
             }
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Qt.rgba(0, 0, 0, 0.35)
-        }
+        Divider {}
 
         RowLayout {
             Layout.fillWidth: true

@@ -62,11 +62,7 @@ Popup {
             spacing: Theme.spacing
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Qt.rgba(0, 0, 0, 0.35)
-        }
+        Divider {}
 
         RowLayout {
             Layout.fillWidth: true
