@@ -1,4 +1,4 @@
-#include "ui/build/boostsetreader.h"
+#include "ui/buildcard/boostsetreader.h"
 
 #include "catalogue/datasource.h"
 #include "catalogue/detachedtask.h"
