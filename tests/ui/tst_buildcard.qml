@@ -326,7 +326,7 @@ Item {
             verify(topLeft.y >= 0 && topLeft.y + menu.height <= root.height)
             const caption = "generic<br />" + generic.label
             verify(driver.press(caption, Accessible.Button))
-            verify(!menu.openned)
+            verify(!menu.visible)
             compare(position.enhancementSlots.get(0).boost, generic)
             compare(driver.description("Build Slot 49 Enhancement Slot 0", Accessible.Button), "49 - " + generic.label)
         }
@@ -357,7 +357,6 @@ Item {
             verify(menu.visible)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !menu.visible)
-            verify(!menu.openned)
             mouseClick(button)
             verify(menu.visible)
             // A second click on the slot closes it.
@@ -367,10 +366,8 @@ Item {
             verify(menu.visible)
             mouseClick(root, 5, root.height - 5)
             tryVerify(() => !menu.visible)
-            verify(!menu.openned)
             mouseClick(button)
             verify(menu.visible)
-            verify(menu.openned)
             menu.hide()
         }
 

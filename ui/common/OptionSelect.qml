@@ -127,7 +127,7 @@ ComboBox {
         rightPadding: Theme.padding
         Accessible.name: record.label
         Accessible.description: description
-        Accessible.onPressAction: option.clicked()
+        Activation.onActivated: option.clicked()
 
         contentItem: RowLayout {
             spacing: Theme.padding

@@ -73,9 +73,7 @@ Rectangle {
                     text: qsTr("Go Home")
                     font.capitalization: Font.MixedCase
                     onClicked: root.goHome()
-                    Accessible.onPressAction: root.goHome()
-                    Keys.onReturnPressed: root.goHome()
-                    Keys.onEnterPressed: root.goHome()
+                    Activation.onActivated: root.goHome()
 
                     background: Rectangle {
                         implicitWidth: 100

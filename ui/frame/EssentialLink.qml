@@ -33,9 +33,7 @@ Item {
         Accessible.role: Accessible.Link
         Accessible.description: root.caption
         onClicked: Qt.openUrlExternally(root.link)
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
+        Activation.onActivated: clicked()
 
         contentItem: RowLayout {
             spacing: 0

@@ -71,58 +71,32 @@ Drawer {
                 anchors.rightMargin: Theme.spacing
                 spacing: 0
 
-                Item {
-                    implicitWidth: dummyMenu.implicitWidth
-                    implicitHeight: dummyMenu.implicitHeight
-
-                    GlyphButton {
-                        id: dummyMenu
-
-                        objectName: "dummyMenuButton"
-                        glyph: "menu"
-                        Accessible.name: qsTr("Menu")
-                        Accessible.onPressAction: clicked()
-                    }
-
-                    LazyToolTip {
-                        text: qsTr("Dummy Menu")
-                        shown: dummyMenu.hovered
-                    }
+                ToolbarButton {
+                    objectName: "dummyMenuButton"
+                    glyph: "menu"
+                    tooltip: qsTr("Dummy Menu")
+                    Accessible.name: qsTr("Menu")
                 }
 
                 Item {
                     Layout.fillWidth: true
                 }
 
-                GlyphButton {
-                    id: installButton
-
+                ToolbarButton {
                     objectName: "installButton"
                     glyph: Qt.platform.os === "android" || Qt.platform.os === "ios" ? "install_mobile" : "install_desktop"
                     enabled: root.deferredPrompt !== null
+                    tooltip: qsTr("Install PWA")
                     Accessible.name: qsTr("Install PWA")
-                    Accessible.onPressAction: clicked()
-
-                    LazyToolTip {
-                        text: qsTr("Install PWA")
-                        shown: installButton.hovered
-                    }
                 }
 
-                GlyphButton {
-                    id: databaseButton
-
+                ToolbarButton {
                     objectName: "databaseButton"
                     glyph: PlannerStore.loadState === LoadState.Loading ? "cloud_sync" : "cloud_download"
                     enabled: PlannerStore.loadState !== LoadState.Loading
+                    tooltip: qsTr("Download Entire Database into App")
                     Accessible.name: qsTr("Download Entire Database into App")
                     onClicked: root.controller.downloadDatabase()
-                    Accessible.onPressAction: clicked()
-
-                    LazyToolTip {
-                        text: qsTr("Download Entire Database into App")
-                        shown: databaseButton.hovered
-                    }
                 }
 
                 Item {
@@ -139,7 +113,7 @@ Drawer {
                         checked: PlannerStore.showDebugConsoleErrors
                         Accessible.name: qsTr("Console Debug Toggle")
                         onClicked: PlannerStore.showDebugConsoleErrors = !PlannerStore.showDebugConsoleErrors
-                        Accessible.onPressAction: clicked()
+                        Activation.onActivated: clicked()
                         Accessible.onToggleAction: clicked()
                     }
 

@@ -61,25 +61,9 @@ Item {
         width: root.width - root.drawerInset
         height: Theme.toolbarHeight
 
-        background: Rectangle {
-            color: Theme.primary
-
-            // The header's shadow over the page.
-            Rectangle {
-                anchors.top: parent.bottom
-                width: parent.width
-                height: 6
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0
-                        color: Qt.rgba(0, 0, 0, 0.35)
-                    }
-                    GradientStop {
-                        position: 1
-                        color: "transparent"
-                    }
-                }
-            }
+        background: HeaderBackground {
+            // Over the page, a deeper shadow than a card's header casts.
+            shadowHeight: 6
         }
 
         RowLayout {
@@ -93,7 +77,7 @@ Item {
                 glyph: "menu"
                 Accessible.name: qsTr("Menu")
                 onClicked: root.leftDrawerOpen = !root.leftDrawerOpen
-                Accessible.onPressAction: clicked()
+                Activation.onActivated: clicked()
             }
 
             Label {

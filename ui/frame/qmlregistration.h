@@ -56,7 +56,7 @@ struct ObjectListModelForeign {
 };
 
 // The catalogue's records and the options the store hands out, known to the QML tools by their
-// properties; QML never creates them. The build's positions and slots are ui/build/buildtypes.h.
+// properties; QML never creates them. The build's positions and slots are registered in ui/buildcard/buildqmlregistration.h.
 #define ZARNO_FOREIGN_RECORD(Record)                                                                                                                           \
     struct Record##Foreign {                                                                                                                                   \
         Q_GADGET                                                                                                                                               \

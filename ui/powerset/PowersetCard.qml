@@ -132,7 +132,7 @@ Rectangle {
                     rotation: root.expanded ? 180 : 0
                     Accessible.name: root.expanded ? qsTr("Collapse") : qsTr("Expand")
                     onClicked: root.expanded = !root.expanded
-                    Accessible.onPressAction: clicked()
+                    Activation.onActivated: clicked()
                 }
             }
         }

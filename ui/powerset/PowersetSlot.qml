@@ -78,10 +78,7 @@ Rectangle {
                 flat: true
                 hoverEnabled: true
                 Accessible.name: qsTr("Power %1").arg(root.power ? root.power.label : "")
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                // Qt 6.4: a button does not answer the accessibility press by itself.
-                Accessible.onPressAction: clicked()
+                Activation.onActivated: clicked()
                 onClicked: {
                     if (root.assigned)
                         PlannerStore.removePowerFromBuild(root.power)

@@ -48,7 +48,7 @@ Rectangle {
             text: qsTr("Reload")
             Material.foreground: Theme.text
             onClicked: root.reload()
-            Accessible.onPressAction: clicked()
+            Activation.onActivated: clicked()
         }
     }
 }

@@ -93,6 +93,13 @@ Item {
         Qt.callLater(startUp)
     }
 
+    /** The details card, closed at start, below the setup panel and below the build card alike. */
+    component DetailsViewer: MultiViewer {
+        Layout.fillWidth: true
+        title: "Details"
+        defaultOpened: false
+    }
+
     SetupController {
         id: controller
 
@@ -263,11 +270,8 @@ Item {
                 }
             }
 
-            MultiViewer {
-                Layout.fillWidth: true
-                title: "Details"
+            DetailsViewer {
                 groupName: "setup"
-                defaultOpened: false
             }
         }
 
@@ -286,11 +290,8 @@ Item {
                 groupName: "build"
             }
 
-            MultiViewer {
-                Layout.fillWidth: true
-                title: "Details"
+            DetailsViewer {
                 groupName: "build"
-                defaultOpened: false
             }
         }
     }

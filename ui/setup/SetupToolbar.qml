@@ -27,25 +27,7 @@ ToolBar {
     Accessible.role: Accessible.ToolBar
     Accessible.name: qsTr("Select Toolbar")
 
-    background: Rectangle {
-        color: Theme.primary
-
-        Rectangle {
-            anchors.top: parent.bottom
-            width: parent.width
-            height: 4
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: Qt.rgba(0, 0, 0, 0.35)
-                }
-                GradientStop {
-                    position: 1
-                    color: "transparent"
-                }
-            }
-        }
-    }
+    background: HeaderBackground {}
 
     RowLayout {
         anchors.fill: parent
@@ -119,7 +101,7 @@ ToolBar {
             rotation: root.expanded ? 180 : 0
             Accessible.name: root.expanded ? qsTr("Collapse Powerset Selection") : qsTr("Expand Powerset Selection")
             onClicked: root.expanded = !root.expanded
-            Accessible.onPressAction: clicked()
+            Activation.onActivated: clicked()
         }
     }
 }

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zarno
 
-/** A flat, round, compact glyph button of a card's toolbar, with its tooltip. */
+/** A flat, round, compact glyph button of a toolbar, with its tooltip. */
 GlyphButton {
     id: root
 
@@ -14,9 +14,7 @@ GlyphButton {
     // Tooltips follow the pointer even where the platform reports no hover preference.
     hoverEnabled: true
     Accessible.description: tooltip
-    Accessible.onPressAction: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Activation.onActivated: clicked()
 
     LazyToolTip {
         text: root.tooltip

@@ -58,25 +58,7 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: root.toolbarName
 
-        background: Rectangle {
-            color: Theme.primary
-
-            Rectangle {
-                anchors.top: parent.bottom
-                width: parent.width
-                height: 4
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0
-                        color: Qt.rgba(0, 0, 0, 0.35)
-                    }
-                    GradientStop {
-                        position: 1
-                        color: "transparent"
-                    }
-                }
-            }
-        }
+        background: HeaderBackground {}
 
         RowLayout {
             anchors.fill: parent
@@ -106,7 +88,7 @@ Item {
                 rotation: root.expanded ? 180 : 0
                 Accessible.role: Accessible.Button
                 Accessible.name: root.expanded ? qsTr("Close %1").arg(root.title) : qsTr("Open %1").arg(root.title)
-                Accessible.onPressAction: clicked()
+                Activation.onActivated: clicked()
                 onClicked: root.expanded = !root.expanded
             }
         }

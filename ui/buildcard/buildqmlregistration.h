@@ -7,6 +7,8 @@
 
 namespace zarno {
 
+// The QML registrations of the build's records, which QML reads and never creates.
+
 /// A build or inherent position, as the build card's rows take it.
 struct BuildSlotEntryForeign {
     Q_GADGET

@@ -16,8 +16,6 @@ Popup {
 
     required property EnhancementSlot enhancementSlot
     required property BuildSlotEntry buildSlot
-    /** @brief Whether the menu is showing. */
-    property bool openned: false
 
     readonly property Power power: buildSlot.power
     /** @brief The lines of enhancements offered: the generics, then the sets of the power's categories. */
@@ -39,28 +37,67 @@ Popup {
     // Gone at once: while it faded, a closing menu would still offer its choices to assistive technology.
     exit: null
 
-    onClosed: {
-        openned = false
-        OpenSlotMenu.closed(root)
-    }
+    onClosed: OpenSlotMenu.closed(root)
     Component.onDestruction: OpenSlotMenu.closed(root)
 
     /** @brief Shows the menu and starts reading the sets of the power's categories. */
     function show() {
         OpenSlotMenu.opening(root)
-        openned = true
         open()
         root.choices.readSets()
     }
 
     function hide() {
-        openned = false
         close()
     }
 
     function choose(boost) {
         hide()
         PlannerStore.addEnhancementToSlot(enhancementSlot, boost)
+    }
+
+    /** A command of the menu's last row: its glyph above its label. */
+    component SlotCommand: Action {
+        /** @brief The Material glyph above the label. */
+        property string glyph
+        /** @brief What assistive technology calls the command; the label alone is too short to say it. */
+        property string accessibleName
+    }
+
+    /** The button of a SlotCommand, one of four that share the row evenly. */
+    component CommandButton: ToolButton {
+        id: commandButton
+
+        required property SlotCommand command
+
+        action: command
+        objectName: command.objectName
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: 52
+        padding: 2
+        Accessible.role: Accessible.Button
+        Accessible.name: command.accessibleName
+        Activation.onActivated: command.trigger(commandButton)
+
+        contentItem: Column {
+            Glyph {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: commandButton.command.glyph
+                font.pixelSize: Theme.smallIconPixelSize
+            }
+
+            Label {
+                width: commandButton.availableWidth
+                horizontalAlignment: Text.AlignHCenter
+                text: commandButton.text
+                color: Theme.text
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                font.capitalization: Font.AllUppercase
+                elide: Text.ElideRight
+            }
+        }
     }
 
     background: Rectangle {
@@ -163,76 +200,61 @@ Popup {
             }
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Qt.rgba(0, 0, 0, 0.35)
-        }
+        Divider {}
 
         RowLayout {
             Layout.fillWidth: true
             Layout.bottomMargin: 4
             spacing: 0
 
-            Repeater {
-                model: [
-                    { glyph: "delete_forever", label: qsTr("Remove"), name: "Remove Enhancement", action: "remove" },
-                    { glyph: "delete", label: qsTr("Clear"), name: "Clear Enhancement", action: "clear" },
-                    { glyph: "restore_from_trash", label: qsTr("Remove All"), name: "Remove all Enhancements", action: "removeAll" },
-                    { glyph: "delete_sweep", label: qsTr("Clear All"), name: "Clear all Enhancements", action: "clearAll" },
-                ]
-
-                ToolButton {
-                    id: actionButton
-
-                    required property var modelData
-
-                    objectName: modelData.action
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    implicitHeight: 52
-                    padding: 2
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name
-                    Accessible.onPressAction: clicked()
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-
-                    contentItem: Column {
-                        Glyph {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: actionButton.modelData.glyph
-                            font.pixelSize: Theme.smallIconPixelSize
-                        }
-
-                        Label {
-                            width: actionButton.availableWidth
-                            horizontalAlignment: Text.AlignHCenter
-                            text: actionButton.modelData.label
-                            color: Theme.text
-                            font.pixelSize: 11
-                            font.weight: Font.Medium
-                            font.capitalization: Font.AllUppercase
-                            elide: Text.ElideRight
-                        }
-                    }
-
-                    onClicked: {
+            CommandButton {
+                command: SlotCommand {
+                    objectName: "remove"
+                    glyph: "delete_forever"
+                    text: qsTr("Remove")
+                    accessibleName: "Remove Enhancement"
+                    onTriggered: {
                         root.hide()
-                        switch (modelData.action) {
-                        case "remove":
-                            PlannerStore.removeEnhancementSlotFrom(root.buildSlot, root.enhancementSlot)
-                            break
-                        case "clear":
-                            PlannerStore.clearEnhancementSlotFrom(root.buildSlot, root.enhancementSlot)
-                            break
-                        case "removeAll":
-                            PlannerStore.emptyBuildSlot(root.buildSlot, false)
-                            break
-                        case "clearAll":
-                            PlannerStore.clearAllBuildSlotEnhancements(root.buildSlot)
-                            break
-                        }
+                        PlannerStore.removeEnhancementSlotFrom(root.buildSlot, root.enhancementSlot)
+                    }
+                }
+            }
+
+            CommandButton {
+                command: SlotCommand {
+                    objectName: "clear"
+                    glyph: "delete"
+                    text: qsTr("Clear")
+                    accessibleName: "Clear Enhancement"
+                    onTriggered: {
+                        root.hide()
+                        PlannerStore.clearEnhancementSlotFrom(root.buildSlot, root.enhancementSlot)
+                    }
+                }
+            }
+
+            CommandButton {
+                command: SlotCommand {
+                    objectName: "removeAll"
+                    glyph: "restore_from_trash"
+                    text: qsTr("Remove All")
+                    accessibleName: "Remove all Enhancements"
+                    onTriggered: {
+                        root.hide()
+                        PlannerStore.emptyBuildSlot(root.buildSlot, false)
+                    }
+                }
+            }
+
+            CommandButton {
+                command: SlotCommand {
+                    objectName: "clearAll"
+                    glyph: "delete_sweep"
+                    text: qsTr("Clear All")
+                    accessibleName: "Clear all Enhancements"
+                    onTriggered: {
+                        root.hide()
+                        PlannerStore.clearAllBuildSlotEnhancements(root.buildSlot)
                     }
                 }
             }

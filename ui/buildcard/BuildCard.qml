@@ -151,102 +151,27 @@ ExpansionPanel {
 
             width: bodyView.availableWidth
 
-            Rectangle {
+            PositionGrid {
                 width: cards.width
-                height: positionsFrame.height + 2 * Theme.padding
-                color: Theme.surface
-
-                Rectangle {
-                    id: positionsFrame
-
-                    x: Theme.padding
-                    y: Theme.padding
-                    width: parent.width - 2 * Theme.padding
-                    height: positions.height + 2 * Theme.spacing
-                    radius: Theme.radius
-                    color: "transparent"
-                    border.color: Theme.primary
-
-                    Item {
-                        id: positions
-
-                        readonly property int gap: Theme.padding
-                        readonly property int perColumn: Math.max(1, Math.ceil(PlannerStore.buildSlots.count / root.columns))
-                        readonly property real columnWidth: (width - (root.columns - 1) * gap) / root.columns
-
-                        objectName: "buildPositions"
-                        x: Theme.spacing
-                        y: Theme.spacing
-                        width: parent.width - 2 * Theme.spacing
-                        height: PlannerStore.buildSlots.count > 0 ? perColumn * root.rowHeight : 0
-
-                        Repeater {
-                            model: PlannerStore.buildSlots
-
-                            BuildSlot {
-                                required property BuildSlotEntry record
-                                required property int index
-
-                                buildSlot: record
-                                windowWidth: root.windowWidth
-                                circleSize: root.circleSize
-                                x: Math.floor(index / positions.perColumn) * (positions.columnWidth + positions.gap)
-                                y: (index % positions.perColumn) * root.rowHeight
-                                width: positions.columnWidth
-                                height: root.rowHeight
-                            }
-                        }
-                    }
-                }
+                positions: PlannerStore.buildSlots
+                gridName: "buildPositions"
+                columns: root.columns
+                rowHeight: root.rowHeight
+                circleSize: root.circleSize
+                windowWidth: root.windowWidth
             }
 
-            Rectangle {
+            PositionGrid {
                 width: cards.width
-                height: inherentFrame.height + 2 * Theme.padding
-                color: Theme.surface
-
-                Rectangle {
-                    id: inherentFrame
-
-                    x: Theme.padding
-                    y: Theme.padding
-                    width: parent.width - 2 * Theme.padding
-                    height: inherents.height + 2 * Theme.spacing
-                    radius: Theme.radius
-                    color: "transparent"
-                    border.color: Theme.primary
-
-                    Item {
-                        id: inherents
-
-                        readonly property int gap: 12
-                        readonly property int rows: Math.ceil(PlannerStore.inherentSlots.count / root.columns)
-                        readonly property real columnWidth: (width - (root.columns - 1) * gap) / root.columns
-
-                        objectName: "inherentPositions"
-                        x: Theme.spacing
-                        y: Theme.spacing
-                        width: parent.width - 2 * Theme.spacing
-                        height: rows > 0 ? rows * root.rowHeight + (rows - 1) * gap : 0
-
-                        Repeater {
-                            model: PlannerStore.inherentSlots
-
-                            BuildSlot {
-                                required property BuildSlotEntry record
-                                required property int index
-
-                                buildSlot: record
-                                windowWidth: root.windowWidth
-                                circleSize: root.circleSize
-                                x: (index % root.columns) * (inherents.columnWidth + inherents.gap)
-                                y: Math.floor(index / root.columns) * (root.rowHeight + inherents.gap)
-                                width: inherents.columnWidth
-                                height: root.rowHeight
-                            }
-                        }
-                    }
-                }
+                positions: PlannerStore.inherentSlots
+                gridName: "inherentPositions"
+                columnMajor: false
+                columns: root.columns
+                columnGap: 12
+                rowGap: 12
+                rowHeight: root.rowHeight
+                circleSize: root.circleSize
+                windowWidth: root.windowWidth
             }
         }
     }

@@ -41,17 +41,15 @@ Rectangle {
     Accessible.name: "Build Slot " + buildSlot.level + " Enhancement Slot " + index
     Accessible.description: tooltip
     Accessible.focusable: true
-    Accessible.onPressAction: clicked()
+    Activation.onActivated: clicked()
     Keys.onSpacePressed: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     onClicked: toggleMenu()
 
     function toggleMenu() {
         if (!menu)
             menu = menuComponent.createObject(root)
-        if (menu.openned)
+        if (menu.visible)
             menu.hide()
         else
             menu.show()

@@ -36,9 +36,7 @@ RoundButton {
     Accessible.role: Accessible.Button
     Accessible.name: caption
     Accessible.description: caption
-    Accessible.onPressAction: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Activation.onActivated: clicked()
 
     LazyToolTip {
         text: root.caption

@@ -107,11 +107,9 @@ Item {
         Accessible.name: "Build Slot " + root.buildSlot.level
         Accessible.description: root.power.label
         Accessible.focusable: true
-        Accessible.onPressAction: root.activate()
+        Activation.onActivated: root.activate()
 
         Keys.onSpacePressed: root.activate()
-        Keys.onReturnPressed: root.activate()
-        Keys.onEnterPressed: root.activate()
 
         MouseArea {
             objectName: "pillArea"
@@ -165,10 +163,8 @@ Item {
                 Accessible.name: "Build Slot Icon " + root.buildSlot.level
                 Accessible.description: root.removable ? qsTr("Click - Remove Power") : ""
                 Accessible.focusable: root.removable
-                Accessible.onPressAction: clicked()
+                Activation.onActivated: clicked()
                 Keys.onSpacePressed: clicked()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 onClicked: {
                     if (!root.removable)
                         return
