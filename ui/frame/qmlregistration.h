@@ -85,6 +85,14 @@ struct SetBonusModelForeign {
     QML_UNCREATABLE("The store owns the set bonuses")
 };
 
+/// The build's totals, reached as PlannerStore.totals.
+struct TotalsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::TotalsModel)
+    QML_NAMED_ELEMENT(TotalsModel)
+    QML_UNCREATABLE("The store owns the totals")
+};
+
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
  * Call before the first engine loads the interface; both must outlive every engine.
