@@ -24,6 +24,12 @@ Item {
     /** @brief Size of the enhancement slots. */
     property int circleSize: 24
     readonly property int pillHeight: Math.max(28, line.implicitHeight)
+    /** @brief Text on the pill: black reaches 4.5:1 against the gradient from a quarter of its height down, where the text sits. */
+    readonly property color pillTextColor: "#000000"
+    // PowerKind: Click 0, Toggle 1; autos always count, so only these two carry the switch.
+    readonly property bool switchable: !empty && (power.kind === 0 || power.kind === 1)
+    /** @brief The power's figures, base and enhanced, once it is placed: the pill's tooltip. */
+    readonly property string figuresText: empty ? "" : PlannerStore.totals.powerFigures[power.value.toLowerCase()] ?? ""
 
     objectName: "buildSlot"
     implicitWidth: 200
@@ -107,7 +113,7 @@ Item {
 
         Accessible.role: Accessible.Section
         Accessible.name: "Build Slot " + root.buildSlot.level
-        Accessible.description: root.power.label
+        Accessible.description: root.figuresText === "" ? root.power.label : root.power.label + "\n" + root.figuresText
         Accessible.focusable: true
         Accessible.onPressAction: root.activate()
 
@@ -116,13 +122,21 @@ Item {
         Keys.onEnterPressed: root.activate()
 
         MouseArea {
+            id: pillArea
+
             objectName: "pillArea"
             anchors.fill: parent
+            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 pill.forceActiveFocus(Qt.MouseFocusReason)
                 root.activate()
             }
+        }
+
+        LazyToolTip {
+            text: root.figuresText
+            shown: root.figuresText !== "" && (pillArea.containsMouse || pill.activeFocus)
         }
 
         Row {
@@ -140,7 +154,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: 4
                 text: root.buildSlot.level
-                color: Theme.primary
+                color: root.pillTextColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 transform: Translate {
@@ -219,9 +233,10 @@ Item {
             Text {
                 objectName: "powerLabel"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(0, line.width - x)
+                anchors.verticalCenterOffset: 2
+                width: Math.max(0, line.width - x - (includeSwitch.visible ? includeSwitch.width + line.spacing : 0))
                 text: root.power.label
-                color: Theme.primary
+                color: root.pillTextColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Medium
@@ -229,6 +244,14 @@ Item {
                 wrapMode: Text.NoWrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+            }
+
+            IncludeSwitch {
+                id: includeSwitch
+
+                anchors.verticalCenter: parent.verticalCenter
+                buildSlot: root.buildSlot
+                visible: root.switchable
             }
         }
     }
