@@ -26,8 +26,8 @@ Item {
     readonly property int pillHeight: Math.max(28, line.implicitHeight)
     /** @brief Text on the pill: black reaches 4.5:1 against the gradient from a quarter of its height down, where the text sits. */
     readonly property color pillTextColor: "#000000"
-    // PowerKind: Click 0, Toggle 1; autos always count, so only these two carry the switch.
-    readonly property bool switchable: !empty && (power.kind === 0 || power.kind === 1)
+    // Autos always count: only toggles and clicks carry the switch.
+    readonly property bool switchable: !empty && (power.kind === PowerKind.Click || power.kind === PowerKind.Toggle)
     /** @brief The power's figures, base and enhanced, once it is placed: the pill's tooltip. */
     readonly property string figuresText: empty ? "" : PlannerStore.totals.powerFigures[power.value.toLowerCase()] ?? ""
 
@@ -122,11 +122,8 @@ Item {
         Keys.onEnterPressed: root.activate()
 
         MouseArea {
-            id: pillArea
-
             objectName: "pillArea"
             anchors.fill: parent
-            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 pill.forceActiveFocus(Qt.MouseFocusReason)
@@ -134,9 +131,11 @@ Item {
             }
         }
 
+        // On the label only, under the pointer: a tooltip pushed over the row would take the clicks of its icon
+        // and slots. Screen readers get the figures in the pill's description.
         LazyToolTip {
             text: root.figuresText
-            shown: root.figuresText !== "" && (pillArea.containsMouse || pill.activeFocus)
+            shown: root.figuresText !== "" && labelHover.hovered
         }
 
         Row {
@@ -244,15 +243,21 @@ Item {
                 wrapMode: Text.NoWrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-            }
 
-            IncludeSwitch {
-                id: includeSwitch
-
-                anchors.verticalCenter: parent.verticalCenter
-                buildSlot: root.buildSlot
-                visible: root.switchable
+                HoverHandler {
+                    id: labelHover
+                }
             }
+        }
+
+        IncludeSwitch {
+            id: includeSwitch
+
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            buildSlot: root.buildSlot
+            visible: root.switchable
         }
     }
 

@@ -63,7 +63,7 @@ ExpansionPanel {
                         objectName: "incarnateSelect"
                         anchors.verticalCenter: parent.verticalCenter
                         width: slotRow.width - 80 - clearButton.width - 2 * slotRow.spacing
-                        options: PlannerStore.incarnateSlots.count > slotRow.index ? PlannerStore.incarnateSlots.get(slotRow.index).powers : null
+                        options: PlannerStore.incarnateSlots.count > slotRow.index ? (PlannerStore.incarnateSlots.get(slotRow.index) as Powerset).powers : null
                         current: slotRow.filled ? slotRow.chosen : null
                         emptyLabel: qsTr("None")
                         showsLabel: true
