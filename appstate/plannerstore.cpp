@@ -25,6 +25,7 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     , m_notifications(new NotificationService(this))
     , m_selection(new Selection(this))
     , m_setBonuses(new SetBonusModel(m_build, this))
+    , m_totals(new TotalsModel(m_build, m_catalogue, *m_selection, this))
 {
     QList<SelectOption *> fileTypes{new SelectOption(u"MBD 3.5.5.7"_s, u"MBD"_s, {}, this), new SelectOption(u"MXD (Legacy)"_s, u"MXD"_s, {}, this)};
     m_fileTypeOptions.assign(fileTypes);
@@ -268,6 +269,14 @@ void PlannerStore::clearAllBuildSlotEnhancements(BuildSlotEntry *position)
     const QString label = u"Clear Enhancements of "_s + labelOf(position);
     zarno::clearAllBuildSlotEnhancements(position);
     recordStep(label);
+}
+
+void PlannerStore::setIncludedInTotals(BuildSlotEntry *position, bool included)
+{
+    if (!position)
+        return;
+    ++m_build.userEdits;
+    position->setStatInclude(included);
 }
 
 EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFree)

@@ -5,6 +5,7 @@
 #include "appstate/loadstate.h"
 #include "appstate/recentbuilds.h"
 #include "appstate/setbonusmodel.h"
+#include "appstate/totalsmodel.h"
 #include "buildfile/mbdbuild.h"
 #include "buildfile/mbdimport.h"
 #include "catalogue/archetype.h"
@@ -43,6 +44,8 @@ class PlannerStore : public QObject
     Q_PROPERTY(int counter READ counter CONSTANT FINAL)
     /// The set bonuses of the build, kept up to date with it.
     Q_PROPERTY(zarno::SetBonusModel *setBonuses READ setBonuses CONSTANT FINAL)
+    /// The build's totals and each placed power's figures, kept up to date with it.
+    Q_PROPERTY(zarno::TotalsModel *totals READ totals CONSTANT FINAL)
     /// When true, notify() also writes each notification to the debug console.
     ZARNO_PROPERTY(bool, showDebugConsoleErrors, setShowDebugConsoleErrors, true);
     /// The power under the pointer in a powerset card.
@@ -115,6 +118,10 @@ public:
     [[nodiscard]] SetBonusModel *setBonuses() const
     {
         return m_setBonuses;
+    }
+    [[nodiscard]] TotalsModel *totals() const
+    {
+        return m_totals;
     }
     [[nodiscard]] Catalogue &catalogue()
     {
@@ -273,6 +280,8 @@ public:
     Q_INVOKABLE void removeEnhancementSlotFrom(zarno::BuildSlotEntry *position, zarno::EnhancementSlot *slot);
     Q_INVOKABLE void emptyBuildSlot(zarno::BuildSlotEntry *position, bool dropPower = true);
     Q_INVOKABLE void clearAllBuildSlotEnhancements(zarno::BuildSlotEntry *position);
+    /// "Include In Totals" of @p position: whether its toggle or click counts in the totals.
+    Q_INVOKABLE void setIncludedInTotals(zarno::BuildSlotEntry *position, bool included);
     Q_INVOKABLE [[nodiscard]] zarno::EnhancementSlot *getEnhancementSlotByLevel(int level, bool onlyFree = false);
     /// "New Build": empties the build, keeping the inherent powers, the selections and the chosen target.
     Q_INVOKABLE void emptyBuild();
@@ -339,6 +348,7 @@ private:
     Build m_build;
     Selection *m_selection;
     SetBonusModel *m_setBonuses;
+    TotalsModel *m_totals;
     RecordList<SelectOption> m_fileTypeOptions{this};
     std::unique_ptr<CatalogueLoader> m_catalogueLoader;
     std::unique_ptr<LoadSequence> m_loadSequence;

@@ -281,4 +281,35 @@ TEST_F(ScreenshotTest, WholePageHoldingABuild)
     expectPicture(shoot({1280, 800}, u"page-power-tooltip"_s), {1280, 800});
 }
 
+TEST_F(ScreenshotTest, TotalsBesideTheBuild)
+{
+    importSample(u"Scrapper - Dark-Shield.mbd"_s);
+    auto *totals = m_window->findChild<QQuickItem *>(u"totalsCard"_s);
+    ASSERT_TRUE(totals);
+    for (const QSize &size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+        expectPicture(shoot(size, u"totals-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+        EXPECT_TRUE(totals->isVisible());
+    }
+
+    // The figures of a build row's power, the pointer resting on its pill.
+    m_window->resize(1280, 800);
+    QTest::qWait(300);
+    const QList<QQuickItem *> pills = itemsNamed(m_window->findChild<QQuickItem *>(u"buildCard"_s), u"pill"_s);
+    ASSERT_GE(pills.size(), 3);
+    const QPointF inPill = pills.at(2)->mapToScene(QPointF(pills.at(2)->width() / 2, pills.at(2)->height() / 2));
+    QTest::mouseMove(m_window, inPill.toPoint());
+    expectPicture(shoot({1280, 800}, u"totals-build-row-tooltip"_s), {1280, 800});
+
+    // The incarnates and accolades below the build and its totals.
+    auto *incarnates = m_window->findChild<QQuickItem *>(u"incarnatesCard"_s);
+    auto *accolades = m_window->findChild<QQuickItem *>(u"accoladesCard"_s);
+    auto *page = m_window->findChild<QObject *>(u"pageArea"_s);
+    ASSERT_TRUE(incarnates && accolades && page);
+    QTest::mouseMove(m_window, QPoint(2, 2));
+    accolades->setProperty("expanded", true);
+    QTest::qWait(100);
+    page->setProperty("contentY", incarnates->mapToItem(qobject_cast<QQuickItem *>(page)->property("contentItem").value<QQuickItem *>(), QPointF()).y());
+    expectPicture(shoot({1280, 800}, u"totals-incarnates-accolades"_s), {1280, 800});
+}
+
 } // namespace

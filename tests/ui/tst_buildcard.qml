@@ -460,10 +460,19 @@ Item {
             compare(position.enhancementSlots.count, 2)
             keyClick(Qt.Key_Return)
             compare(position.enhancementSlots.count, 3)
-            // Then the power's icon and its slots.
+            // Then the power's icon, the Include In Totals switch of a toggle or click, and its slots.
             keyClick(Qt.Key_Tab)
             verify(findChild(row, "powerIcon").activeFocus)
             keyClick(Qt.Key_Tab)
+            const includeSwitch = findChild(row, "includeSwitch")
+            compare(includeSwitch.visible, position.power.kind !== PowerKind.Auto)
+            if (includeSwitch.visible) {
+                verify(includeSwitch.activeFocus)
+                const included = position.statInclude
+                keyClick(Qt.Key_Space)
+                compare(position.statInclude, !included)
+                keyClick(Qt.Key_Tab)
+            }
             const firstSlot = slotButtons(row)[0]
             verify(firstSlot.activeFocus)
             keyClick(Qt.Key_Return)

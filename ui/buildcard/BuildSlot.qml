@@ -22,6 +22,12 @@ Item {
     /** @brief Size of the enhancement slots. */
     property int circleSize: 24
     readonly property int pillHeight: Math.max(28, line.implicitHeight)
+    /** @brief Text on the pill: black reaches 4.5:1 against the gradient from a quarter of its height down, where the text sits. */
+    readonly property color pillTextColor: "#000000"
+    // Autos always count: only toggles and clicks carry the switch.
+    readonly property bool switchable: !empty && (power.kind === PowerKind.Click || power.kind === PowerKind.Toggle)
+    /** @brief The power's figures, base and enhanced, once it is placed: the pill's tooltip. */
+    readonly property string figuresText: empty ? "" : PlannerStore.totals.powerFigures[power.value.toLowerCase()] ?? ""
 
     objectName: "buildSlot"
     implicitWidth: 200
@@ -105,7 +111,7 @@ Item {
 
         Accessible.role: Accessible.Section
         Accessible.name: "Build Slot " + root.buildSlot.level
-        Accessible.description: root.power.label
+        Accessible.description: root.figuresText === "" ? root.power.label : root.power.label + "\n" + root.figuresText
         Accessible.focusable: true
         Activation.onActivated: root.activate()
 
@@ -119,6 +125,13 @@ Item {
                 pill.forceActiveFocus(Qt.MouseFocusReason)
                 root.activate()
             }
+        }
+
+        // On the label only, under the pointer: a tooltip pushed over the row would take the clicks of its icon
+        // and slots. Screen readers get the figures in the pill's description.
+        LazyToolTip {
+            text: root.figuresText
+            shown: root.figuresText !== "" && labelHover.hovered
         }
 
         Row {
@@ -136,7 +149,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: 4
                 text: root.buildSlot.level
-                color: Theme.primary
+                color: root.pillTextColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 transform: Translate {
@@ -213,9 +226,10 @@ Item {
             Text {
                 objectName: "powerLabel"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(0, line.width - x)
+                anchors.verticalCenterOffset: 2
+                width: Math.max(0, line.width - x - (includeSwitch.visible ? includeSwitch.width + line.spacing : 0))
                 text: root.power.label
-                color: Theme.primary
+                color: root.pillTextColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Medium
@@ -223,7 +237,21 @@ Item {
                 wrapMode: Text.NoWrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+
+                HoverHandler {
+                    id: labelHover
+                }
             }
+        }
+
+        IncludeSwitch {
+            id: includeSwitch
+
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            buildSlot: root.buildSlot
+            visible: root.switchable
         }
     }
 

@@ -94,6 +94,21 @@ QML_FOREIGN_NAMESPACE(zarno::loadstates)
 QML_NAMED_ELEMENT(LoadState)
 } // namespace LoadStateForeign
 
+/// How a power runs (zarno::PowerKind), "PowerKind.Toggle" in QML.
+namespace PowerKindForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(zarno::powerkinds)
+QML_NAMED_ELEMENT(PowerKind)
+} // namespace PowerKindForeign
+
+/// The build's power per incarnate slot (PlannerStore.incarnates), an array of powers in QML.
+struct PowerListForeign {
+    Q_GADGET
+    QML_FOREIGN(QList<zarno::Power *>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(zarno::Power *)
+};
+
 /// The build's set bonuses, reached as PlannerStore.setBonuses.
 struct SetBonusModelForeign {
     Q_GADGET
@@ -139,6 +154,14 @@ struct RecentBuildsForeign {
     QML_FOREIGN(zarno::RecentBuilds)
     QML_NAMED_ELEMENT(RecentBuilds)
     QML_UNCREATABLE("The host keeps the recent builds")
+};
+
+/// The build's totals, reached as PlannerStore.totals.
+struct TotalsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::TotalsModel)
+    QML_NAMED_ELEMENT(TotalsModel)
+    QML_UNCREATABLE("The store owns the totals")
 };
 
 /**

@@ -89,6 +89,17 @@ ToolTip {
         }
 
         Label {
+            objectName: "powerFigures"
+            width: parent.width
+            text: root.visible && root.power && root.power.value ? PlannerStore.totals.powerFigures[root.power.value.toLowerCase()] ?? "" : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.text
+            font.pixelSize: Theme.captionPixelSize
+            visible: text !== ""
+        }
+
+        Label {
             objectName: "powerBoostNames"
             width: parent.width
             text: root.power ? HelpText.jsonList(root.power.boostsAllowed) + "\n " + HelpText.jsonList(root.power.allowedBoostsetCats) : "[]\n []"

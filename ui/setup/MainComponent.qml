@@ -284,10 +284,36 @@ Item {
             width: root.sideBySide ? parent.width - x : parent.width
             spacing: Theme.padding
 
-            MultiViewer {
+            // The totals stand beside the build where the column has room for both, else below it.
+            GridLayout {
+                id: buildAndTotals
+
                 Layout.fillWidth: true
-                title: "Build"
-                groupName: "build"
+                columns: rightColumn.width >= 640 ? 2 : 1
+                columnSpacing: Theme.padding
+                rowSpacing: Theme.padding
+
+                MultiViewer {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    title: "Build"
+                    groupName: "build"
+                }
+
+                TotalsCard {
+                    Layout.fillWidth: buildAndTotals.columns === 1
+                    Layout.preferredWidth: buildAndTotals.columns === 1 ? -1 : 300
+                    Layout.alignment: Qt.AlignTop
+                }
+            }
+
+            IncarnatesCard {
+                Layout.fillWidth: true
+            }
+
+            AccoladesCard {
+                Layout.fillWidth: true
+                defaultOpened: false
             }
 
             DetailsViewer {

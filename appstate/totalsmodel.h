@@ -1,0 +1,74 @@
+#pragma once
+
+#include "appstate/totalsrows.h"
+#include "totals/buildtotals.h"
+
+#include <QAbstractListModel>
+#include <QVariantMap>
+
+namespace zarno {
+
+class Build;
+class Catalogue;
+class Selection;
+
+/**
+ * @brief The build's totals as rows for the totals card, and each placed power's figures for its tooltip.
+ *
+ * Recomputed like the set bonuses: every change of the build's positions, slots, enhancement levels,
+ * "Include In Totals" switches, incarnates, accolades or archetype marks the totals stale, and the
+ * next turn of the event loop recomputes them once and announces the rows that changed.
+ */
+class TotalsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount CONSTANT FINAL)
+    /// Tooltip lines per placed power, by its full name in lower case ("pool.speed.hasten").
+    Q_PROPERTY(QVariantMap powerFigures READ powerFigures NOTIFY changed FINAL)
+
+public:
+    enum Role {
+        LabelRole = Qt::UserRole + 1,
+        FigureRole,
+        ValueRole,
+        CapRole,
+        UncappedFigureRole,
+        CappedRole,
+        FractionRole,
+        MarkFractionRole,
+        AccessibleTextRole,
+    };
+    Q_ENUM(Role)
+
+    TotalsModel(Build &build, Catalogue &catalogue, Selection &selection, QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] const BuildTotals &totals() const;
+    [[nodiscard]] QVariantMap powerFigures() const;
+
+Q_SIGNALS:
+    /// The totals were recomputed after a change of the build.
+    void changed();
+
+private:
+    /// Follows every position and slot the build holds now; called whenever its lists change.
+    void watchBuild();
+    void markStale();
+    void refresh();
+    void recomputeIfStale() const;
+
+    Build &m_build;
+    Catalogue &m_catalogue;
+    Selection &m_selection;
+    mutable BuildTotals m_totals;
+    mutable QList<TotalsRow> m_rows;
+    mutable QVariantMap m_powerFigures;
+    mutable bool m_stale = true;
+    bool m_announcing = false;
+    QList<QMetaObject::Connection> m_recordConnections;
+};
+
+} // namespace zarno

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace zarno {
+
+struct BuildTotals;
+
+/**
+ * @brief One line of the totals card, in the game's units: percents for defense, resistance and the
+ * bonuses, hit points, per-second rates.
+ */
+struct TotalsRow {
+    QString label;
+    /// "11.25%", "1338.62 HP", "1.67 End/s"
+    QString figure;
+    double value = 0.0;
+    /// In the units of value; 0 where the figure has no cap.
+    double cap = 0.0;
+    /// The figure before its cap, as shown; the figure itself where the cap did not cut it.
+    QString uncappedFigure;
+    /// The figure reached its cap (or went past it).
+    bool capped = false;
+    /// A line players aim at, in the units of value (the 45% of defense); 0 for none.
+    double mark = 0.0;
+
+    /// How far the bar against the cap is filled, 0 to 1.
+    [[nodiscard]] double fraction() const;
+    /// "Melee Defense 11.25%": what a screen reader says for the row.
+    [[nodiscard]] QString accessibleText() const
+    {
+        return label + u' ' + figure;
+    }
+
+    bool operator==(const TotalsRow &) const = default;
+};
+
+/// The rows of @p totals in the order players know: the defenses, the resistances, then the bonuses,
+/// hit points and endurance.
+[[nodiscard]] QList<TotalsRow> totalsRows(const BuildTotals &totals);
+
+/// @p percent with up to two decimals: "11.25%", "45%", "2.5%".
+[[nodiscard]] QString percentText(double percent);
+
+} // namespace zarno

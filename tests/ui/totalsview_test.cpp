@@ -1,0 +1,191 @@
+// The totals card as a screen reader meets it: a real build uploaded through the build card, the rows
+// read from the accessibility tree, a toggle's "Include In Totals" switched off and on, and an Alpha
+// chosen through the incarnate select, whose damage shows in an attack's build row tooltip.
+
+#include "accessibledriver.h"
+#include "hostfiledialog.h"
+#include "plannerwindow.h"
+
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+
+#include <QCoroTask>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class TotalsViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const zarno::Bundle *bundle = PlannerWindow::openPack();
+        ASSERT_TRUE(bundle);
+        m_planner = std::make_unique<PlannerWindow>(*bundle);
+        m_window = m_planner->window();
+        ASSERT_TRUE(m_window);
+        m_store = &m_planner->store();
+        m_window->resize(1920, 1080);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return m_store->buildSlots()->count() == 24;
+        }));
+        m_store->setFetchLoadType(1);
+        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
+        QCoro::waitFor(loading);
+        m_driver = std::make_unique<AccessibleDriver>(m_window);
+    }
+
+    void TearDown() override
+    {
+        m_driver.reset();
+        m_planner.reset();
+    }
+
+    /// Uploads a sample through "Upload Build" and waits until the totals show its Max HP past the base.
+    void upload(const QString &name)
+    {
+        const QString base = rowText(u"Max HP"_s);
+        ASSERT_TRUE(m_driver->press(u"Upload Build"_s, QAccessible::Button));
+        QObject *dialog = HostFileDialog::waitForOpen(m_planner->host());
+        ASSERT_TRUE(dialog);
+        HostFileDialog::choose(*m_window, *dialog, QFileInfo(QStringLiteral(ZARNO_SAMPLES_DIR "/") + name).canonicalFilePath());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return m_store->incarnates().constFirst()->label() != QString() && rowText(u"Max HP"_s) != base;
+            },
+            30000));
+        QTest::qWait(200);
+    }
+
+    /// The accessible name of the totals row labelled @p label ("Melee Defense 11.25%"), or empty.
+    [[nodiscard]] QString rowText(const QString &label) const
+    {
+        const QList<QAccessibleInterface *> texts = m_driver->all(QAccessible::StaticText);
+        for (QAccessibleInterface *text : texts) {
+            const QString name = text->text(QAccessible::Name);
+            if (name.startsWith(label + u' ') && name.size() > label.size() + 1 && (name.at(label.size() + 1).isDigit() || name.at(label.size() + 1) == u'-'))
+                return name;
+        }
+        return {};
+    }
+
+    /// The figure of a percent row as a number: "Melee Defense 11.25%" -> 11.25.
+    [[nodiscard]] double percentOf(const QString &label) const
+    {
+        QString text = rowText(label).sliced(label.size() + 1);
+        text.chop(1);
+        return text.toDouble();
+    }
+
+    /// The "Damage: ..." line of the figures that the build row of @p position gives to its tooltip and screen readers.
+    [[nodiscard]] QString damageLine(const zarno::BuildSlotEntry *position) const
+    {
+        const QStringList lines = m_driver->description(u"Build Slot %1"_s.arg(position->level()), QAccessible::Section).split(u'\n');
+        for (const QString &line : lines) {
+            if (line.startsWith(u"Damage: "_s))
+                return line;
+        }
+        return {};
+    }
+
+    std::unique_ptr<PlannerWindow> m_planner;
+    std::unique_ptr<AccessibleDriver> m_driver;
+    QQuickWindow *m_window = nullptr;
+    zarno::PlannerStore *m_store = nullptr;
+};
+
+} // namespace
+
+TEST_F(TotalsViewTest, ReadsTheTotalsAndFollowsIncludeAndAlpha)
+{
+    upload(u"Scrapper - Dark-Shield.mbd"_s);
+    for (const QString &label : {u"Smashing Defense"_s, u"Melee Defense"_s, u"AoE Defense"_s, u"Fire Resistance"_s, u"Recharge"_s, u"Damage"_s, u"Accuracy"_s,
+             u"Max HP"_s, u"Regeneration"_s, u"Recovery"_s, u"Net Endurance"_s})
+        EXPECT_FALSE(rowText(label).isEmpty()) << "no totals row " << label.toStdString();
+    EXPECT_TRUE(rowText(u"Max HP"_s).endsWith(u" HP"_s));
+    EXPECT_TRUE(rowText(u"Recovery"_s).endsWith(u" End/s"_s));
+
+    // A toggle of the build that gives melee defense and counts now.
+    const zarno::BuildTotals &totals = m_store->totals()->totals();
+    zarno::BuildSlotEntry *toggle = nullptr;
+    for (zarno::BuildSlotEntry *position : *m_store->buildSlots()) {
+        if (toggle || position->level() <= 1 || position->power()->kind() != zarno::PowerKind::Toggle || !position->statInclude())
+            continue;
+        for (const zarno::PowerFigures &figures : totals.powers) {
+            if (figures.power == position->power()->value() && figures.defense.at(int(zarno::DefenseType::Melee)) > 0.0)
+                toggle = position;
+        }
+    }
+    ASSERT_TRUE(toggle) << "the build has no toggle with melee defense";
+    const QString switchName = u"Include Build Slot %1 In Totals"_s.arg(toggle->level());
+    QAccessibleInterface *includeSwitch = m_driver->find(switchName, QAccessible::CheckBox);
+    ASSERT_TRUE(includeSwitch);
+    EXPECT_TRUE(includeSwitch->state().checked);
+    const double meleeBefore = percentOf(u"Melee Defense"_s);
+    ASSERT_TRUE(m_driver->press(switchName, QAccessible::CheckBox));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return percentOf(u"Melee Defense"_s) < meleeBefore - 1.0;
+    })) << "melee defense stayed at "
+        << meleeBefore;
+    EXPECT_FALSE(toggle->statInclude());
+    EXPECT_FALSE(m_driver->find(switchName, QAccessible::CheckBox)->state().checked);
+
+    // Space on the focused switch counts the toggle in again.
+    auto *switchItem = qobject_cast<QQuickItem *>(m_driver->object(switchName, QAccessible::CheckBox));
+    ASSERT_TRUE(switchItem);
+    switchItem->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window, Qt::Key_Space);
+    EXPECT_TRUE(toggle->statInclude());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return qAbs(percentOf(u"Melee Defense"_s) - meleeBefore) < 1e-9;
+    }));
+
+    // Musculature in place of Agility: the enhanced damage of an attack, in its build row's tooltip.
+    zarno::BuildSlotEntry *attack = nullptr;
+    for (zarno::BuildSlotEntry *position : *m_store->buildSlots()) {
+        for (const zarno::PowerFigures &figures : m_store->totals()->totals().powers) {
+            if (!attack && position->level() > 1 && figures.power == position->power()->value() && std::ranges::any_of(figures.damage, [](double each) {
+                    return each > 0.0;
+                }))
+                attack = position;
+        }
+    }
+    ASSERT_TRUE(attack) << "the build has no attack";
+    const QString damageBefore = damageLine(attack);
+    ASSERT_TRUE(damageBefore.startsWith(u"Damage: "_s)) << qPrintable(damageBefore);
+    auto *alphaSelect = qobject_cast<QQuickItem *>(m_driver->object(u"Incarnate Alpha"_s, QAccessible::ComboBox));
+    ASSERT_TRUE(alphaSelect);
+    alphaSelect->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(m_driver->press(u"Incarnate Alpha"_s, QAccessible::ComboBox));
+    // The list shows a few dozen options at a time: the arrow keys walk down to the one wanted.
+    const zarno::RecordList<zarno::Power> &alphas = *m_store->incarnateSlots()->at(0)->powers();
+    const auto musculature = std::ranges::find_if(alphas, [](const zarno::Power *power) {
+        return power->label() == u"Musculature Core Paragon"_s;
+    });
+    ASSERT_NE(musculature, alphas.end());
+    const int target = int(std::distance(alphas.begin(), musculature));
+    for (int step = 0; step < alphas.size() && alphaSelect->property("highlightedIndex").toInt() != target; ++step)
+        QTest::keyClick(m_window, alphaSelect->property("highlightedIndex").toInt() < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return m_driver->exists(u"Musculature Core Paragon"_s, QAccessible::ListItem);
+    }));
+    ASSERT_TRUE(m_driver->press(u"Musculature Core Paragon"_s, QAccessible::ListItem));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return m_store->incarnates().constFirst()->label() == u"Musculature Core Paragon"_s;
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QString now = damageLine(attack);
+        return now.startsWith(u"Damage: "_s) && now != damageBefore;
+    })) << "the damage stayed "
+        << qPrintable(damageBefore);
+}

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zarno
+
+/**
+ * The small "Include In Totals" switch at the end of a build row: whether the row's toggle or click
+ * counts in the totals. A plain item rather than a control, since the card makes a row per position at
+ * once; it answers Space, Enter and the accessibility press and toggle actions like a check box.
+ */
+Item {
+    id: root
+
+    /** @brief The position whose power the switch counts in or out. */
+    required property BuildSlotEntry buildSlot
+
+    function toggle() {
+        PlannerStore.setIncludedInTotals(buildSlot, !buildSlot.statInclude)
+    }
+
+    objectName: "includeSwitch"
+    implicitWidth: 30
+    implicitHeight: 16
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: "Include Build Slot " + buildSlot.level + " In Totals"
+    Accessible.checkable: true
+    Accessible.checked: buildSlot.statInclude
+    Accessible.focusable: true
+    Accessible.onPressAction: toggle()
+    Accessible.onToggleAction: toggle()
+    Keys.onSpacePressed: toggle()
+    Keys.onReturnPressed: toggle()
+    Keys.onEnterPressed: toggle()
+
+    Rectangle {
+        id: track
+
+        anchors.fill: parent
+        radius: height / 2
+        // Dark on the light end of the pill, so that the track stands out from it either way.
+        color: root.buildSlot.statInclude ? "#0d3c61" : "#546e7a"
+        border.width: root.activeFocus ? 2 : 1
+        border.color: root.activeFocus ? Theme.text : "#0d3c61"
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.buildSlot.statInclude ? parent.width - width - 2 : 2
+            width: parent.height - 4
+            height: width
+            radius: width / 2
+            color: root.buildSlot.statInclude ? Theme.warning : Theme.paleTeal
+        }
+    }
+
+    MouseArea {
+        id: pointer
+
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.toggle()
+    }
+
+    LazyToolTip {
+        text: qsTr("Include In Totals")
+        shown: pointer.containsMouse || root.activeFocus
+    }
+}
