@@ -18,6 +18,14 @@ QList<Power *> PlannerStore::incarnates() const
     return powers;
 }
 
+QList<QObject *> PlannerStore::incarnateChoices() const
+{
+    QList<QObject *> powers;
+    for (int slot = 0; slot < Build::incarnateSlotCount; ++slot)
+        powers.append(m_build.incarnate(slot));
+    return powers;
+}
+
 void PlannerStore::chooseIncarnate(int slot, Power *power)
 {
     ++m_build.userEdits;

@@ -101,14 +101,6 @@ QML_FOREIGN_NAMESPACE(zarno::powerkinds)
 QML_NAMED_ELEMENT(PowerKind)
 } // namespace PowerKindForeign
 
-/// The build's power per incarnate slot (PlannerStore.incarnates), an array of powers in QML.
-struct PowerListForeign {
-    Q_GADGET
-    QML_FOREIGN(QList<zarno::Power *>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(zarno::Power *)
-};
-
 /// The build's set bonuses, reached as PlannerStore.setBonuses.
 struct SetBonusModelForeign {
     Q_GADGET

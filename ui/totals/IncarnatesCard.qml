@@ -45,7 +45,7 @@ ExpansionPanel {
                     required property string modelData
                     required property int index
 
-                    readonly property Power chosen: PlannerStore.incarnates[index] ?? null
+                    readonly property Power chosen: (PlannerStore.incarnates[index] as Power) ?? null
                     readonly property bool filled: chosen !== null && chosen.label !== ""
 
                     width: (slots.width - (root.columns - 1) * slots.columnSpacing) / root.columns
@@ -81,7 +81,7 @@ ExpansionPanel {
                         enabled: slotRow.filled
                         opacity: enabled ? 1 : 0.4
                         Accessible.name: "Clear Incarnate " + slotRow.modelData
-                        Accessible.onPressAction: clicked()
+                        Activation.onActivated: clicked()
                         onClicked: PlannerStore.clearIncarnate(slotRow.index)
                     }
                 }

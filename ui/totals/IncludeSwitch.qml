@@ -27,11 +27,9 @@ Item {
     Accessible.checkable: true
     Accessible.checked: buildSlot.statInclude
     Accessible.focusable: true
-    Accessible.onPressAction: toggle()
     Accessible.onToggleAction: toggle()
+    Activation.onActivated: toggle()
     Keys.onSpacePressed: toggle()
-    Keys.onReturnPressed: toggle()
-    Keys.onEnterPressed: toggle()
 
     Rectangle {
         id: track
