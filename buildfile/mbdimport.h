@@ -14,8 +14,11 @@ namespace zarno {
 
 class Boost;
 class Build;
+class BuildSlotEntry;
 class Catalogue;
 class CatalogueLoader;
+class EnhancementSlot;
+class Power;
 class Selection;
 
 /// Raises a notification of @p type ("negative", "warning", "info", ...) with @p message.
@@ -125,6 +128,34 @@ public:
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
+    struct Run;
+    /// A power entry's power and the position it took; both null when the entry placed nothing.
+    struct PlacedPower {
+        Power *power = nullptr;
+        BuildSlotEntry *position = nullptr;
+    };
+
+    /*
+     * The steps of run(), in order. Each step that waits answers false when the run must stop: a newer
+     * import or an edit of the user's came in meanwhile (interrupted()).
+     */
+    /// After a wait: a newer import owns the build now, or the user has changed it (notified). Marks the report.
+    [[nodiscard]] bool interrupted(Run &run);
+    /// Empties the build and takes over origin, alignment, archetype and powersets; false, when the
+    /// archetype is unknown, ends the run.
+    [[nodiscard]] bool takeOverChoices(const MbdBuild &file, Run &run);
+    /// Lists the powers of the chosen primary, secondary and epic powersets.
+    [[nodiscard]] QCoro::Task<bool> loadChosenPowersets(Run &run);
+    /// Places each power entry with its slots; slot entries without a free slot of their level wait for placeMovedSlots().
+    [[nodiscard]] QCoro::Task<bool> placePowerEntries(const MbdBuild &file, Run &run);
+    /// Puts the power of entry @p index into its position, releasing a power it displaces, and reports it.
+    [[nodiscard]] PlacedPower placePower(const MbdPowerEntry &entry, qsizetype index, Run &run);
+    /// Gives @p position the entry's own slot and the pool slots of the entries' levels, and fills them.
+    [[nodiscard]] QCoro::Task<bool> placeSlotEntries(const MbdPowerEntry &entry, const Power &power, BuildSlotEntry &position, Run &run);
+    /// Gives each waiting slot entry the nearest free slot its position may hold, and fills it.
+    [[nodiscard]] QCoro::Task<bool> placeMovedSlots(Run &run);
+    /// Looks the entry's enhancement up and puts it into @p slot at the entry's level; an empty entry leaves the slot empty.
+    [[nodiscard]] QCoro::Task<bool> fillSlot(EnhancementSlot &slot, const MbdSlotEntry &slotEntry, QString powerLabel, Run &run);
     /// lookUpEnhancement() of a slot's enhancement, under its current name when the piece was renamed;
     /// nullptr, and a console line, when the lookup fails.
     [[nodiscard]] QCoro::Task<Boost *> lookUpSlotEnhancement(MbdEnhancement enhancement);
