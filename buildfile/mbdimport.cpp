@@ -1,6 +1,7 @@
 #include "buildfile/mbdimport.h"
 
 #include "buildfile/enhancementnames.h"
+#include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdenhancementlevel.h"
 #include "buildfile/mbdfile.h"
 #include "buildfile/mbdreader.h"
@@ -185,7 +186,7 @@ struct MbdImporter::Run {
     }
 };
 
-QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
+QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file, QList<MbdReadProblem> readProblems)
 {
     Run run(m_notify, ++m_generation);
     {
@@ -194,7 +195,13 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
         co_await loaded;
     }
     run.userEdits = m_build.userEdits;
-    if (interrupted(run) || !takeOverChoices(file, run))
+    if (interrupted(run))
+        co_return finished(std::move(run.report));
+    for (const MbdReadProblem &problem : std::as_const(readProblems)) {
+        run.report.items.append(problem.item);
+        run.notice(problem.notice);
+    }
+    if (!takeOverChoices(file, run))
         co_return finished(std::move(run.report));
     const QCoro::Task<bool> powersetsLoaded = loadChosenPowersets(run);
     if (!co_await powersetsLoaded)
@@ -381,7 +388,8 @@ QCoro::Task<bool> MbdImporter::placeSlotEntries(const MbdPowerEntry &entry, cons
 QCoro::Task<bool> MbdImporter::placeMovedSlots(Run &run)
 {
     // Files of other planners give slots levels where this build has none free; each such slot takes
-    // the nearest free slot the position may hold, a later one first.
+    // the nearest free slot the position may hold, a later one first. The game's own file gives no
+    // levels: its slots take the first free ones, in the order of its powers, without a word.
     for (const Run::MovedSlot &moved : std::as_const(run.movedSlots)) {
         EnhancementSlot *slot = nearestFreeEnhancementSlot(m_build, moved.slotEntry->level, moved.position);
         if (!slot) {
@@ -391,9 +399,11 @@ QCoro::Task<bool> MbdImporter::placeMovedSlots(Run &run)
         }
         addEnhancementSlotTo(m_build, slot, moved.position);
         ++run.report.slotsPlaced;
-        run.record(
-            MbdImportItem::Kind::SlotMoved, u"%1 at level %2"_s.arg(moved.entry->powerName).arg(moved.slotEntry->level), u"level %1"_s.arg(slot->level()));
-        run.notice(u"Slot of %1 moved from level %2 to %3"_s.arg(moved.power->label()).arg(moved.slotEntry->level).arg(slot->level()));
+        if (moved.slotEntry->level != MbdSlotEntry::levelNotGiven) {
+            run.record(
+                MbdImportItem::Kind::SlotMoved, u"%1 at level %2"_s.arg(moved.entry->powerName).arg(moved.slotEntry->level), u"level %1"_s.arg(slot->level()));
+            run.notice(u"Slot of %1 moved from level %2 to %3"_s.arg(moved.power->label()).arg(moved.slotEntry->level).arg(slot->level()));
+        }
         const QCoro::Task<bool> filled = fillSlot(*slot, *moved.slotEntry, moved.power->label(), run);
         if (!co_await filled)
             co_return false;
@@ -505,6 +515,11 @@ QCoro::Task<MbdImportReport> MbdImporter::importObject(QJsonObject build)
 
 QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text)
 {
+    if (isGameBuildText(text)) {
+        const QCoro::Task<BuildFileImport> import = importGameBuildText(text, {});
+        BuildFileImport imported = co_await import;
+        co_return std::move(imported.report);
+    }
     const MbdTextStep step = mbdTextStep(text);
     if (step.kind == MbdTextStep::Mxd)
         qCDebug(buildLog).noquote() << step.text;
@@ -519,12 +534,35 @@ QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text
     co_return co_await import;
 }
 
+QCoro::Task<BuildFileImport> MbdImporter::importGameBuildText(QString text, QString path)
+{
+    GameBuildRead read = readGameBuildText(text);
+    if (!read.build) {
+        const QString failure = path.isEmpty() ? read.error : u"%1 is no build: %2"_s.arg(path, read.error);
+        m_notify(u"negative"_s, (path.isEmpty() ? u"Build text not loaded: "_s : u"Build file not loaded: "_s) + failure);
+        co_return BuildFileImport{std::nullopt, failure};
+    }
+    const QCoro::Task<MbdImportReport> import = run(std::move(*read.build), std::move(read.problems));
+    MbdImportReport report = co_await import;
+    co_return BuildFileImport{std::move(report), {}};
+}
+
 QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)
 {
-    const MbdJsonStep step = readMbdFile(file);
+    const BuildFileContent content = readBuildFile(file);
+    if (!content.bytes) {
+        m_notify(u"negative"_s, u"Build file not loaded: "_s + content.error);
+        co_return BuildFileImport{std::nullopt, content.error};
+    }
+    if (const QString text = QString::fromUtf8(*content.bytes); isGameBuildText(text)) {
+        const QCoro::Task<BuildFileImport> import = importGameBuildText(text, content.path);
+        co_return co_await import;
+    }
+    const MbdJsonStep step = mbdJsonStep(*content.bytes);
     if (!step.build) {
-        m_notify(u"negative"_s, u"Build file not loaded: "_s + step.error);
-        co_return BuildFileImport{std::nullopt, step.error};
+        const QString failure = u"%1 is no MBD build: %2"_s.arg(content.path, step.error);
+        m_notify(u"negative"_s, u"Build file not loaded: "_s + failure);
+        co_return BuildFileImport{std::nullopt, failure};
     }
     const QCoro::Task<MbdImportReport> import = run(readMbdBuild(*step.build));
     MbdImportReport report = co_await import;

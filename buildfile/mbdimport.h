@@ -55,6 +55,12 @@ struct MbdImportItem {
     bool operator==(const MbdImportItem &) const = default;
 };
 
+/** @brief A problem that reading a file found before its entries are imported; it opens the import's report. */
+struct MbdReadProblem {
+    MbdImportItem item;
+    QString notice;
+};
+
 /// What the report calls a kind: "placed", "unknown power", ...
 [[nodiscard]] QString importItemKindName(MbdImportItem::Kind kind);
 
@@ -82,7 +88,7 @@ struct MbdImportReport {
 struct BuildFileImport {
     /// The import's report; empty when the file was not imported.
     std::optional<MbdImportReport> report;
-    /// Why the file was not imported, as readMbdFile() words it.
+    /// Why the file was not imported, as readBuildFile() words it, or "<path> is no MBD build: ...".
     QString failure;
 };
 
@@ -111,18 +117,20 @@ public:
         std::function<QCoro::Task<>()> startUpLoadEnded);
 
     /**
-     * Imports @p build once a running start-up load has ended. An import started while another waits
-     * makes the older one stop at its next step; so does any edit of the build by the user, with a notification.
+     * Imports @p build once a running start-up load has ended; @p readProblems, what reading its file
+     * found, open the report. An import started while another waits makes the older one stop at its
+     * next step; so does any edit of the build by the user, with a notification.
      */
-    [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build, QList<MbdReadProblem> readProblems = {});
     /// Imports a parsed MBD root object (the interface's loadMBDObject); the object goes to the debug console first.
     [[nodiscard]] QCoro::Task<MbdImportReport> importObject(QJsonObject build);
-    /// "Update" of the build text dialog: the text step, then the JSON step (mbdtext.h); nothing, and
-    /// a debug console line, when the text loads nothing.
+    /// "Update" of the build text dialog, and a paste: the game's build text (gamebuildtext.h), else the
+    /// text step, then the JSON step (mbdtext.h); nothing, and a debug console line (a notification for
+    /// game text without its header), when the text loads nothing.
     [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importText(QString text);
     /**
      * The one way a build file comes in: reads, checks and parses the file @p file names (a local
-     * file URL), then imports it. A file that is missing, unreadable, too large or no build is
+     * file URL), an MBD file or the game's own build file as its content says, then imports it. A file that is missing, unreadable, too large or no build is
      * notified ("negative") and leaves the build as it was.
      */
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
@@ -164,6 +172,9 @@ private:
     [[nodiscard]] QCoro::Task<Boost *> lookUpEnhancement(QString uid, QString name);
     /// Places an incarnate entry into its slot or an accolade entry into the accolades, and reports it.
     void placeBesideThePositions(const MbdPowerEntry &entry, MbdImportReport &report);
+    /// Reads and imports the game's build text; a text without its header is notified, as the file
+    /// @p path when it came from one.
+    [[nodiscard]] QCoro::Task<BuildFileImport> importGameBuildText(QString text, QString path);
     /// Raises the notification of the problems beyond maximumNotifications.
     MbdImportReport finished(MbdImportReport report);
 
