@@ -3,6 +3,7 @@
 #include "appstate/loadsequence.h"
 #include "appstate/notificationservice.h"
 #include "buildfile/casing.h"
+#include "buildtext/buildtextform.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
 #include "catalogue/detachedtask.h"
@@ -23,6 +24,8 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     , m_setBonuses(new SetBonusModel(m_build, this))
 {
     QList<SelectOption *> fileTypes{new SelectOption(u"MBD 3.5.5.7"_s, u"MBD"_s, {}, this), new SelectOption(u"MXD (Legacy)"_s, u"MXD"_s, {}, this)};
+    for (const BuildTextForm form : {BuildTextForm::Forum, BuildTextForm::Markdown, BuildTextForm::Plain})
+        fileTypes.append(new SelectOption(buildTextFormLabel(form), buildTextFormKey(form), {}, this));
     m_fileTypeOptions.assign(fileTypes);
     // The chosen file type is a record of its own, equal to the first option.
     const SelectOption *firstFileType = m_fileTypeOptions.first();
@@ -40,6 +43,8 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     connect(m_selection, &Selection::alignmentModelChanged, this, &PlannerStore::alignmentModelChanged);
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
     connect(&m_build, &Build::incarnatesChanged, this, &PlannerStore::incarnatesChanged);
+    connect(this, &PlannerStore::mbdObjectChanged, this, &PlannerStore::exportTextChanged);
+    connect(this, &PlannerStore::exportFileTypeModelChanged, this, &PlannerStore::exportTextChanged);
 
     m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
         return m_fetchLoadType;

@@ -80,6 +80,9 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::ObjectListModel *accolades READ accolades CONSTANT FINAL)
     /// The text form of mbdObject, as the export writes it; follows each createMBDObject().
     Q_PROPERTY(QString mbdText READ mbdText NOTIFY mbdObjectChanged FINAL)
+    /// What the build text dialog shows for the chosen file type: mbdText, or the build as forum,
+    /// Markdown or plain text; follows each createMBDObject() and each change of the file type.
+    Q_PROPERTY(QString exportText READ exportText NOTIFY exportTextChanged FINAL)
 
 public:
     /// The placeholder picture of every selection model that holds no choice yet.
@@ -268,6 +271,7 @@ public:
         return m_mbdObject;
     }
     [[nodiscard]] QString mbdText() const;
+    [[nodiscard]] QString exportText() const;
     /// Refills mbdObject from the build and the selections.
     Q_INVOKABLE void createMBDObject();
     [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
@@ -279,13 +283,19 @@ public:
     /// Imports the build file @p file names (the URL the host's open dialog returns). A file that
     /// cannot be imported is notified and leaves the build as it was.
     Q_INVOKABLE void importBuildFile(const QUrl &file);
+    /// Imports a build text pasted or dropped on the window (MBD or the game's build text); text that
+    /// holds no build is notified with @p noBuildMessage ("negative") and leaves the build as it was.
+    Q_INVOKABLE void importBuildText(const QString &text, const QString &noBuildMessage);
 
 Q_SIGNALS:
     void mbdObjectChanged();
+    void exportTextChanged();
     void uiSelectedBuildSlotChanged();
     void incarnatesChanged();
 
 private:
+    [[nodiscard]] QCoro::Task<> importBuildTextOrSayWhy(QString text, QString noBuildMessage);
+
     DataSource &m_dataSource;
     NotificationService *m_notifications;
     Catalogue m_catalogue;

@@ -7,7 +7,8 @@ import Zarno
 
 /**
  * The build text dialog: the current build as MBD text, which the user may copy or replace and load
- * back with "Update". It fills the window and closes only through its buttons.
+ * back with "Update", or as forum, Markdown or plain text to share, which "Copy Build Text" puts on
+ * the clipboard. It fills the window and closes only through its buttons.
  */
 Popup {
     id: root
@@ -19,6 +20,8 @@ Popup {
     signal textEdited(string text)
     /** @brief "Update" or "CANCEL" asks to close the dialog. */
     signal dismissed()
+    /** @brief The user chose another file type; the text follows it. */
+    signal fileTypeChosen()
 
     objectName: "buildTextDialog"
     parent: Overlay.overlay
@@ -157,12 +160,15 @@ Popup {
                     id: fileType
 
                     objectName: "fileType"
-                    width: 150
+                    width: 180
                     model: PlannerStore.fileTypeOptions
                     displayText: PlannerStore.exportFileTypeModel ? PlannerStore.exportFileTypeModel.label : ""
                     Accessible.role: Accessible.ComboBox
                     Accessible.name: "File Type"
-                    onActivated: index => PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
+                    onActivated: index => {
+                        PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
+                        root.fileTypeChosen()
+                    }
 
                     delegate: ItemDelegate {
                         required property SelectOption record
@@ -177,6 +183,38 @@ Popup {
 
             Item {
                 Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "copyBuildTextButton"
+                flat: true
+                text: qsTr("Copy Build Text")
+                Accessible.role: Accessible.Button
+                Accessible.name: "Copy Build Text"
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                contentItem: Row {
+                    spacing: 6
+
+                    Glyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "content_copy"
+                        font.pixelSize: Theme.smallIconPixelSize
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Copy Build Text")
+                        color: Theme.text
+                        font.weight: Font.Medium
+                        font.capitalization: Font.AllUppercase
+                    }
+                }
+                onClicked: {
+                    Clipboard.text = root.text
+                    PlannerStore.notify("positive", qsTr("Build text copied to the clipboard"))
+                }
             }
 
             Button {

@@ -42,6 +42,25 @@ Item {
         }
     }
 
+    // A build file, or build text, dropped anywhere on the window comes in as an uploaded one does.
+    DropArea {
+        objectName: "buildDropArea"
+        anchors.fill: parent
+        onDropped: drop => {
+            if (drop.hasUrls && drop.urls.length > 0)
+                PlannerStore.importBuildFile(drop.urls[0])
+            else if (drop.hasText)
+                PlannerStore.importBuildText(drop.text, qsTr("The dropped text holds no build"))
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
+    // Ctrl+V imports the build on the clipboard; inside a text field the field's own paste comes first.
+    Shortcut {
+        sequence: StandardKey.Paste
+        onActivated: PlannerStore.importBuildText(Clipboard.text, qsTr("The clipboard holds no build"))
+    }
+
     // In the overlay, so that toasts stand above the drawer and its backdrop.
     NotificationArea {
         parent: Overlay.overlay
