@@ -5,6 +5,7 @@
 #include "appstate/notificationservice.h"
 #include "appstate/steplabels.h"
 #include "buildfile/casing.h"
+#include "buildtext/buildtextform.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
 #include "catalogue/detachedtask.h"
@@ -28,6 +29,8 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     , m_totals(new TotalsModel(m_build, m_catalogue, *m_selection, this))
 {
     QList<SelectOption *> fileTypes{new SelectOption(u"MBD 3.5.5.7"_s, u"MBD"_s, {}, this), new SelectOption(u"MXD (Legacy)"_s, u"MXD"_s, {}, this)};
+    for (const BuildTextForm form : {BuildTextForm::Forum, BuildTextForm::Markdown, BuildTextForm::Plain})
+        fileTypes.append(new SelectOption(buildTextFormLabel(form), buildTextFormKey(form), {}, this));
     m_fileTypeOptions.assign(fileTypes);
     // The chosen file type is a record of its own, equal to the first option.
     const SelectOption *firstFileType = m_fileTypeOptions.first();
@@ -45,6 +48,8 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     connect(m_selection, &Selection::alignmentModelChanged, this, &PlannerStore::alignmentModelChanged);
     connect(&m_build, &Build::uiSelectedBuildSlotChanged, this, &PlannerStore::uiSelectedBuildSlotChanged);
     connect(&m_build, &Build::incarnatesChanged, this, &PlannerStore::incarnatesChanged);
+    connect(this, &PlannerStore::mbdObjectChanged, this, &PlannerStore::exportTextChanged);
+    connect(this, &PlannerStore::exportFileTypeModelChanged, this, &PlannerStore::exportTextChanged);
 
     m_history = new BuildHistory(m_build, *m_selection, this);
     // The history starts over once the skeleton is laid out, and once the start-up load has placed

@@ -95,6 +95,9 @@ class PlannerStore : public QObject
     Q_PROPERTY(QString buildFilePath READ buildFilePath NOTIFY buildFilePathChanged FINAL)
     /// The build's file name, or "New Build".
     Q_PROPERTY(QString buildName READ buildName NOTIFY buildFilePathChanged FINAL)
+    /// What the build text dialog shows for the chosen file type: mbdText, or the build as forum,
+    /// Markdown or plain text; follows each createMBDObject() and each change of the file type.
+    Q_PROPERTY(QString exportText READ exportText NOTIFY exportTextChanged FINAL)
 
 public:
     /// The placeholder picture of every selection model that holds no choice yet.
@@ -300,6 +303,7 @@ public:
         return m_mbdObject;
     }
     [[nodiscard]] QString mbdText() const;
+    [[nodiscard]] QString exportText() const;
     /// Refills mbdObject from the build and the selections.
     Q_INVOKABLE void createMBDObject();
     [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
@@ -328,9 +332,13 @@ public:
     /// The build as it stands starts a new history, as the build of the file at @p path (none: a
     /// new build), with unsaved changes or not (a build brought back from the last run).
     void adoptBuild(const QString &path, bool modified);
+    /// Imports a build text pasted or dropped on the window (MBD or the game's build text) as one
+    /// undo step; text that holds no build is notified with @p noBuildMessage and leaves the build as it was.
+    Q_INVOKABLE void pasteBuildText(const QString &text, const QString &noBuildMessage);
 
 Q_SIGNALS:
     void mbdObjectChanged();
+    void exportTextChanged();
     void uiSelectedBuildSlotChanged();
     void incarnatesChanged();
     void buildFilePathChanged();
@@ -343,6 +351,7 @@ private:
     void setBuildFilePath(const QString &path);
     /// Records a selection the user changed; the import's and the history's own changes are no steps.
     void recordSelection(const QString &what, const QString &label);
+    [[nodiscard]] QCoro::Task<> pasteBuildTextOrSayWhy(QString text, QString noBuildMessage);
 
     DataSource &m_dataSource;
     NotificationService *m_notifications;

@@ -1,9 +1,12 @@
-// PlannerStore: the build file actions: the export, and the import started through MbdImporter.
+// PlannerStore: the build file actions: the export and the shared build texts, and the import started through MbdImporter.
 
 #include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdexport.h"
 #include "buildfile/mbdwriter.h"
+#include "buildtext/buildsheet.h"
+#include "buildtext/buildtextform.h"
 #include "catalogue/detachedtask.h"
 #include "character/logging.h"
 
@@ -27,6 +30,14 @@ bool tookOver(const MbdImportReport &report)
 QString PlannerStore::mbdText() const
 {
     return QString::fromUtf8(writeMbdText(m_mbdObject));
+}
+
+QString PlannerStore::exportText() const
+{
+    const std::optional<BuildTextForm> form = exportFileTypeModel() ? buildTextFormNamed(exportFileTypeModel()->value()) : std::nullopt;
+    if (!form)
+        return mbdText();
+    return writeBuildText(*form, makeBuildSheet(*m_selection, m_build, m_catalogue));
 }
 
 void PlannerStore::createMBDObject()
@@ -108,6 +119,21 @@ QCoro::Task<BuildFileImport> PlannerStore::openBuildFile(QUrl file)
         Q_EMIT buildFileUsed(path);
     }
     co_return result;
+}
+
+void PlannerStore::pasteBuildText(const QString &text, const QString &noBuildMessage)
+{
+    startDetached(pasteBuildTextOrSayWhy(text, noBuildMessage), u"pasteBuildText"_s);
+}
+
+QCoro::Task<> PlannerStore::pasteBuildTextOrSayWhy(QString text, QString noBuildMessage)
+{
+    // The game's build text that cannot be read is notified by the import, with the reason.
+    const bool gameText = isGameBuildText(text);
+    QCoro::Task<std::optional<MbdImportReport>> importing = importBuildText(std::move(text), u"Paste Build"_s);
+    const std::optional<MbdImportReport> report = co_await importing;
+    if (!report && !gameText)
+        notify(NotificationKind::Negative, noBuildMessage);
 }
 
 } // namespace zarno

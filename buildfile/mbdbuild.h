@@ -39,6 +39,10 @@ struct MbdEnhancement {
 
 /** @brief One enhancement slot of a power entry. */
 struct MbdSlotEntry {
+    /// What a file that gives no slot levels (the game's own build file) reads: the import gives the
+    /// slot the first free one its position may hold.
+    static constexpr int levelNotGiven = std::numeric_limits<int>::min();
+
     /// The slot's level; for the position's own slot the position's level.
     int level = 0;
     bool isInherent = false;

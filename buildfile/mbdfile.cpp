@@ -1,5 +1,7 @@
 #include "buildfile/mbdfile.h"
 
+#include "buildfile/mbdtext.h"
+
 #include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,25 +28,22 @@ QString localPathOf(const QUrl &file)
 
 } // namespace
 
-MbdJsonStep readMbdFile(const QUrl &file)
+BuildFileContent readBuildFile(const QUrl &file)
 {
     const QString path = localPathOf(file);
     if (path.isEmpty())
-        return {std::nullopt, u"cannot read %1: only files on this computer can be opened"_s.arg(file.toDisplayString())};
+        return {std::nullopt, path, u"cannot read %1: only files on this computer can be opened"_s.arg(file.toDisplayString())};
     QFile reader(path);
     if (!reader.open(QIODevice::ReadOnly))
-        return {std::nullopt, u"cannot read %1: %2"_s.arg(path, reader.errorString())};
+        return {std::nullopt, path, u"cannot read %1: %2"_s.arg(path, reader.errorString())};
     // One byte beyond the limit tells a file that is too large, also where the size is not known
     // beforehand (a pipe, a device).
-    const QByteArray content = reader.read(maximumMbdTextSize + 1);
+    QByteArray content = reader.read(maximumMbdTextSize + 1);
     if (content.isEmpty() && reader.error() != QFileDevice::NoError)
-        return {std::nullopt, u"cannot read %1: %2"_s.arg(path, reader.errorString())};
+        return {std::nullopt, path, u"cannot read %1: %2"_s.arg(path, reader.errorString())};
     if (content.size() > maximumMbdTextSize)
-        return {std::nullopt, u"%1 is too large for a build file (more than %2 MiB)"_s.arg(path).arg(maximumMbdTextSize / (qsizetype(1024) * 1024))};
-    MbdJsonStep step = mbdJsonStep(content);
-    if (!step.build)
-        step.error = u"%1 is no MBD build: %2"_s.arg(path, step.error);
-    return step;
+        return {std::nullopt, path, u"%1 is too large for a build file (more than %2 MiB)"_s.arg(path).arg(maximumMbdTextSize / (qsizetype(1024) * 1024))};
+    return {std::move(content), path, {}};
 }
 
 } // namespace zarno

@@ -1,6 +1,7 @@
 #include "buildfile/mbdimport.h"
 
 #include "buildfile/enhancementnames.h"
+#include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdenhancementlevel.h"
 #include "buildfile/mbdfile.h"
 #include "buildfile/mbdreader.h"
@@ -72,15 +73,6 @@ BuildSlotEntry *emptyPositionOfLevel(const Build &build, const Power *power, int
     }
     return getBuildSlotByLevel(build, level, true);
 }
-
-// A slot entry of a level where the pool had no free slot: it takes the nearest free slot once every
-// other entry has taken the slot of its own level.
-struct MovedSlot {
-    BuildSlotEntry *position;
-    const Power *power;
-    const MbdPowerEntry *entry;
-    const MbdSlotEntry *slotEntry;
-};
 
 bool namesEnhancement(const MbdSlotEntry &slotEntry)
 {
@@ -157,62 +149,112 @@ MbdImportReport MbdImporter::finished(MbdImportReport report)
     return report;
 }
 
-QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
-{
-    const quint64 generation = ++m_generation;
-    MbdImportReport report;
-    using Kind = MbdImportItem::Kind;
-    const auto record = [&report](Kind kind, const QString &name, const QString &current = {}) {
-        report.items.append({kind, name, current});
+// The bookkeeping of one run: its report, what tells that it must stop, and what its steps hand on.
+struct MbdImporter::Run {
+    // A slot entry of a level where the pool had no free slot: it takes the nearest free slot once every
+    // other entry has taken the slot of its own level.
+    struct MovedSlot {
+        BuildSlotEntry *position;
+        const Power *power;
+        const MbdPowerEntry *entry;
+        const MbdSlotEntry *slotEntry;
     };
-    const auto notice = [this, &report](const QString &message) {
+
+    Run(const NotifyFunction &notify, quint64 generation)
+        : notify(notify)
+        , generation(generation)
+    {
+    }
+
+    const NotifyFunction &notify;
+    quint64 generation = 0;
+    quint64 userEdits = 0;
+    MbdImportReport report;
+    // Where each power placed so far was recorded, to release it when a later entry takes its position.
+    QHash<const Power *, qsizetype> placedItems;
+    QList<MovedSlot> movedSlots;
+
+    void record(MbdImportItem::Kind kind, const QString &name, const QString &current = {})
+    {
+        report.items.append({kind, name, current});
+    }
+    void notice(const QString &message)
+    {
         report.notices.append(message);
         if (report.notices.size() <= maximumNotifications)
-            m_notify(NotificationKind::Negative, message);
-    };
+            notify(NotificationKind::Negative, message);
+    }
+};
+
+QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file, QList<MbdReadProblem> readProblems)
+{
+    Run run(m_notify, ++m_generation);
     {
         // GCC 12: no temporary with a destructor inside a co_await expression.
         const QCoro::Task<> loaded = m_startUpLoadEnded();
         co_await loaded;
     }
-    const quint64 userEdits = m_build.userEdits;
-    // After every wait: a newer import owns the build now, or the user has changed it.
-    const auto interrupted = [this, generation, userEdits, &report] {
-        report.superseded = generation != m_generation;
-        report.stopped = !report.superseded && m_build.userEdits != userEdits;
-        if (report.stopped)
-            m_notify(NotificationKind::Warning, u"Build import stopped: the build was changed before the file was read to its end"_s);
-        return report.superseded || report.stopped;
-    };
-    if (interrupted())
-        co_return finished(std::move(report));
-    Build &build = m_build;
+    run.userEdits = m_build.userEdits;
+    if (interrupted(run))
+        co_return finished(std::move(run.report));
+    for (const MbdReadProblem &problem : std::as_const(readProblems)) {
+        run.report.items.append(problem.item);
+        run.notice(problem.notice);
+    }
+    if (!takeOverChoices(file, run))
+        co_return finished(std::move(run.report));
+    const QCoro::Task<bool> powersetsLoaded = loadChosenPowersets(run);
+    if (!co_await powersetsLoaded)
+        co_return finished(std::move(run.report));
+    const QCoro::Task<bool> entriesPlaced = placePowerEntries(file, run);
+    if (!co_await entriesPlaced)
+        co_return finished(std::move(run.report));
+    const QCoro::Task<bool> movedSlotsPlaced = placeMovedSlots(run);
+    co_await movedSlotsPlaced;
+    co_return finished(std::move(run.report));
+}
 
-    emptyBuild(build);
+bool MbdImporter::interrupted(Run &run)
+{
+    run.report.superseded = run.generation != m_generation;
+    run.report.stopped = !run.report.superseded && m_build.userEdits != run.userEdits;
+    if (run.report.stopped)
+        m_notify(NotificationKind::Warning, u"Build import stopped: the build was changed before the file was read to its end"_s);
+    return run.report.superseded || run.report.stopped;
+}
+
+bool MbdImporter::takeOverChoices(const MbdBuild &file, Run &run)
+{
+    using Kind = MbdImportItem::Kind;
+    emptyBuild(m_build);
 
     if (SelectOption *origin = m_selection.getOrigin(file.origin)) {
         m_selection.setOriginModel(origin);
     } else {
-        record(Kind::UnknownChoice, file.origin);
-        notice(u"Unknown Origin "_s + file.origin);
+        run.record(Kind::UnknownChoice, file.origin);
+        run.notice(u"Unknown Origin "_s + file.origin);
     }
 
     if (SelectOption *alignment = m_selection.getAlignment(file.alignment)) {
         m_selection.setAlignmentModel(alignment);
     } else {
-        record(Kind::UnknownChoice, file.alignment);
-        notice(u"Unknown Alignment "_s + file.alignment);
+        run.record(Kind::UnknownChoice, file.alignment);
+        run.notice(u"Unknown Alignment "_s + file.alignment);
     }
 
     Archetype *archetype = m_catalogue.getArchetype(file.characterClass);
     if (!archetype) {
-        record(Kind::UnknownChoice, file.characterClass);
-        notice(u"Unknown Archetype "_s + file.characterClass);
-        co_return finished(std::move(report));
+        run.record(Kind::UnknownChoice, file.characterClass);
+        run.notice(u"Unknown Archetype "_s + file.characterClass);
+        return false;
     }
     m_selection.setArchetypeModel(archetype);
     selectPowersets(m_selection, m_catalogue.pools, *archetype, file.powerSets);
+    return true;
+}
 
+QCoro::Task<bool> MbdImporter::loadChosenPowersets(Run &run)
+{
     const QList<Powerset *> toLoad{m_selection.primaryModel(), m_selection.secondaryModel(), m_selection.epicModel()};
     for (Powerset *powerset : toLoad) {
         // A placeholder has nothing to load.
@@ -225,152 +267,178 @@ QCoro::Task<MbdImportReport> MbdImporter::run(MbdBuild file)
             // What was listed before the failure can still be placed.
             qCWarning(buildLog) << "loadMBDObject: loading" << powerset->value() << "failed:" << error.what();
         }
-        if (interrupted())
-            co_return finished(std::move(report));
+        if (interrupted(run))
+            co_return false;
     }
+    co_return true;
+}
 
-    // Where each power placed so far was recorded, to release it when a later entry takes its position.
-    QHash<const Power *, qsizetype> placedItems;
-    QList<MovedSlot> movedSlots;
-    // The enhancement a slot entry names, at the level, booster level and grade the file gives it.
-    const auto fillSlot = [&](EnhancementSlot *slot, const MbdEnhancement &enhancement, Boost *boost, const QString &powerLabel) {
-        ++report.enhancementsNamed;
-        const QString written = enhancement.enhancement.isEmpty() ? enhancement.uid : enhancement.enhancement;
-        if (!boost) {
-            record(Kind::UnknownEnhancement, written);
-            notice(u"Unknown Enhancement "_s + written);
-            return;
-        }
-        const QString renamedPiece = currentName(renamedPieces, enhancement.enhancement).toString();
-        if (!renamedPiece.isEmpty() && boost->label() == renamedPiece)
-            record(Kind::PlacedRenamed, enhancement.enhancement, renamedPiece);
-        const MbdEnhancementLevelRead level = readMbdEnhancementLevel(enhancement);
-        for (const MbdEnhancementLevelRead::Fallback &fallback : level.fallbacks) {
-            record(Kind::InvalidEnhancementLevel, fallback.written, fallback.readAs);
-            notice(u"%1 %2 of %3 in %4 is not valid; read as %5"_s.arg(fallback.member, fallback.written, written, powerLabel, fallback.readAs));
-        }
-        addEnhancementToSlot(slot, boost, level.level);
-        ++report.enhancementsResolved;
-    };
+QCoro::Task<bool> MbdImporter::placePowerEntries(const MbdBuild &file, Run &run)
+{
     for (qsizetype index = 0; index < file.powerEntries.size(); ++index) {
         const MbdPowerEntry &entry = file.powerEntries.at(index);
         if (entry.powerName.isEmpty() || entry.level < 0)
             continue;
         if (incarnateSlotOfName(entry.powerName) >= 0 || isAccoladeName(entry.powerName)) {
-            placeBesideThePositions(entry, report);
+            placeBesideThePositions(entry, run.report);
             continue;
         }
-        Power *power = m_selection.powerNamed(entry.powerName, m_catalogue.inherents);
-        QString renamedTo;
-        if (!power) {
-            renamedTo = currentName(renamedPowers, entry.powerName).toString();
-            power = m_selection.powerNamed(renamedTo, m_catalogue.inherents);
-        }
-        if (!power) {
-            if (inInherentPowerset(m_catalogue, entry.powerName)) {
-                record(Kind::Granted, entry.powerName);
-            } else {
-                record(Kind::UnknownPower, entry.powerName);
-                notice(u"Unknown Power "_s + entry.powerName);
-            }
+        const auto [power, position] = placePower(entry, index, run);
+        if (!position)
             continue;
-        }
-        if (placedItems.contains(power)) {
-            record(Kind::Duplicate, entry.powerName);
-            notice(u"Power named twice, placed once: "_s + entry.powerName);
-            continue;
-        }
+        const QCoro::Task<bool> slotsPlaced = placeSlotEntries(entry, *power, *position, run);
+        if (!co_await slotsPlaced)
+            co_return false;
+    }
+    co_return true;
+}
 
-        BuildSlotEntry *position = nullptr;
-        if (power->powersetType() == PowersetType::INHERIT || power->level() < 0) {
-            // An inherent the build has no position for, or a power granted with another (Translocation).
-            position = power->powersetType() == PowersetType::INHERIT ? inherentPositionHolding(build, power) : nullptr;
-            if (!position) {
-                record(Kind::Granted, entry.powerName);
-                continue;
-            }
-        } else if (index < build.buildSlots.size() && entry.level != 1) {
-            position = getBuildSlotByLevel(build, entry.level, false);
+MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsizetype index, Run &run)
+{
+    using Kind = MbdImportItem::Kind;
+    Power *power = m_selection.powerNamed(entry.powerName, m_catalogue.inherents);
+    QString renamedTo;
+    if (!power) {
+        renamedTo = currentName(renamedPowers, entry.powerName).toString();
+        power = m_selection.powerNamed(renamedTo, m_catalogue.inherents);
+    }
+    if (!power) {
+        if (inInherentPowerset(m_catalogue, entry.powerName)) {
+            run.record(Kind::Granted, entry.powerName);
         } else {
-            // Entries after the picks are often powers that other planners list beside the build
-            // (granted, class and incarnate powers, accolades): they must not displace a pick.
-            position = emptyPositionOfLevel(build, power, entry.level);
+            run.record(Kind::UnknownPower, entry.powerName);
+            run.notice(u"Unknown Power "_s + entry.powerName);
         }
+        return {};
+    }
+    if (run.placedItems.contains(power)) {
+        run.record(Kind::Duplicate, entry.powerName);
+        run.notice(u"Power named twice, placed once: "_s + entry.powerName);
+        return {};
+    }
+
+    BuildSlotEntry *position = nullptr;
+    if (power->powersetType() == PowersetType::INHERIT || power->level() < 0) {
+        // An inherent the build has no position for, or a power granted with another (Translocation).
+        position = power->powersetType() == PowersetType::INHERIT ? inherentPositionHolding(m_build, power) : nullptr;
         if (!position) {
-            record(Kind::NoBuildPosition, entry.powerName);
-            notice(u"Unable to find Build Slot for "_s + entry.powerName);
-            continue;
+            run.record(Kind::Granted, entry.powerName);
+            return {};
         }
-        if (power->powersetType() != PowersetType::INHERIT) {
-            if (Power *displaced = isEmptyPosition(position) ? nullptr : position->power()) {
-                // A file that names one level twice: the later power takes the position, the earlier
-                // is released so that it can be placed again.
-                displaced->setAssigned(false);
-                MbdImportItem &displacedItem = report.items[placedItems.take(displaced)];
-                displacedItem.kind = Kind::NoBuildPosition;
-                --report.powersPlaced;
-                notice(u"Unable to find Build Slot for "_s + displacedItem.name);
-            }
-            assignPowerToBuildSlot(power, position);
+    } else if (index < m_build.buildSlots.size() && entry.level != 1) {
+        position = getBuildSlotByLevel(m_build, entry.level, false);
+    } else {
+        // Entries after the picks are often powers that other planners list beside the build
+        // (granted, class and incarnate powers, accolades): they must not displace a pick.
+        position = emptyPositionOfLevel(m_build, power, entry.level);
+    }
+    if (!position) {
+        run.record(Kind::NoBuildPosition, entry.powerName);
+        run.notice(u"Unable to find Build Slot for "_s + entry.powerName);
+        return {};
+    }
+    if (power->powersetType() != PowersetType::INHERIT) {
+        if (Power *displaced = isEmptyPosition(position) ? nullptr : position->power()) {
+            // A file that names one level twice: the later power takes the position, the earlier
+            // is released so that it can be placed again.
+            displaced->setAssigned(false);
+            MbdImportItem &displacedItem = run.report.items[run.placedItems.take(displaced)];
+            displacedItem.kind = Kind::NoBuildPosition;
+            --run.report.powersPlaced;
+            run.notice(u"Unable to find Build Slot for "_s + displacedItem.name);
         }
-        placedItems.insert(power, report.items.size());
-        record(renamedTo.isEmpty() ? Kind::Placed : Kind::PlacedRenamed, entry.powerName, renamedTo);
-        ++report.powersPlaced;
+        assignPowerToBuildSlot(power, position);
+    }
+    run.placedItems.insert(power, run.report.items.size());
+    run.record(renamedTo.isEmpty() ? Kind::Placed : Kind::PlacedRenamed, entry.powerName, renamedTo);
+    ++run.report.powersPlaced;
+    position->setStatInclude(entry.statInclude);
+    return {power, position};
+}
 
-        position->setStatInclude(entry.statInclude);
-
-        for (qsizetype slotIndex = 0; slotIndex < entry.slotEntries.size(); ++slotIndex) {
-            const MbdSlotEntry &slotEntry = entry.slotEntries.at(slotIndex);
-            EnhancementSlot *slot = nullptr;
-            if (slotIndex == 0) {
-                if (!position->enhancementSlots()->isEmpty())
-                    slot = position->enhancementSlots()->first();
-                if (!slot) {
-                    record(Kind::NoEnhancementSlot, entry.powerName);
-                    notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
-                    continue;
-                }
-            } else {
-                slot = getEnhancementSlotByLevel(build, slotEntry.level, true);
-                if (!slot) {
-                    movedSlots.append({position, power, &entry, &slotEntry});
-                    continue;
-                }
-                addEnhancementSlotTo(build, slot, position);
-            }
-            ++report.slotsPlaced;
-            if (!namesEnhancement(slotEntry))
+QCoro::Task<bool> MbdImporter::placeSlotEntries(const MbdPowerEntry &entry, const Power &power, BuildSlotEntry &position, Run &run)
+{
+    for (qsizetype slotIndex = 0; slotIndex < entry.slotEntries.size(); ++slotIndex) {
+        const MbdSlotEntry &slotEntry = entry.slotEntries.at(slotIndex);
+        EnhancementSlot *slot = nullptr;
+        if (slotIndex == 0) {
+            if (!position.enhancementSlots()->isEmpty())
+                slot = position.enhancementSlots()->first();
+            if (!slot) {
+                run.record(MbdImportItem::Kind::NoEnhancementSlot, entry.powerName);
+                run.notice(u"Unable to find Enhancement Slot for "_s + entry.powerName);
                 continue;
-            const QCoro::Task<Boost *> lookup = lookUpSlotEnhancement(*slotEntry.enhancement);
-            Boost *boost = co_await lookup;
-            if (interrupted())
-                co_return finished(std::move(report));
-            fillSlot(slot, *slotEntry.enhancement, boost, power->label());
+            }
+        } else {
+            slot = getEnhancementSlotByLevel(m_build, slotEntry.level, true);
+            if (!slot) {
+                run.movedSlots.append({&position, &power, &entry, &slotEntry});
+                continue;
+            }
+            addEnhancementSlotTo(m_build, slot, &position);
         }
+        ++run.report.slotsPlaced;
+        const QCoro::Task<bool> filled = fillSlot(*slot, slotEntry, power.label(), run);
+        if (!co_await filled)
+            co_return false;
     }
+    co_return true;
+}
 
+QCoro::Task<bool> MbdImporter::placeMovedSlots(Run &run)
+{
     // Files of other planners give slots levels where this build has none free; each such slot takes
-    // the nearest free slot the position may hold, a later one first.
-    for (const MovedSlot &moved : std::as_const(movedSlots)) {
-        EnhancementSlot *slot = nearestFreeEnhancementSlot(build, moved.slotEntry->level, moved.position);
+    // the nearest free slot the position may hold, a later one first. The game's own file gives no
+    // levels: its slots take the first free ones, in the order of its powers, without a word.
+    for (const Run::MovedSlot &moved : std::as_const(run.movedSlots)) {
+        EnhancementSlot *slot = nearestFreeEnhancementSlot(m_build, moved.slotEntry->level, moved.position);
         if (!slot) {
-            record(Kind::NoEnhancementSlot, moved.entry->powerName);
-            notice(u"Unable to find Enhancement Slot for "_s + moved.entry->powerName);
+            run.record(MbdImportItem::Kind::NoEnhancementSlot, moved.entry->powerName);
+            run.notice(u"Unable to find Enhancement Slot for "_s + moved.entry->powerName);
             continue;
         }
-        addEnhancementSlotTo(build, slot, moved.position);
-        ++report.slotsPlaced;
-        record(Kind::SlotMoved, u"%1 at level %2"_s.arg(moved.entry->powerName).arg(moved.slotEntry->level), u"level %1"_s.arg(slot->level()));
-        notice(u"Slot of %1 moved from level %2 to %3"_s.arg(moved.power->label()).arg(moved.slotEntry->level).arg(slot->level()));
-        if (!namesEnhancement(*moved.slotEntry))
-            continue;
-        const QCoro::Task<Boost *> lookup = lookUpSlotEnhancement(*moved.slotEntry->enhancement);
-        Boost *boost = co_await lookup;
-        if (interrupted())
-            co_return finished(std::move(report));
-        fillSlot(slot, *moved.slotEntry->enhancement, boost, moved.power->label());
+        addEnhancementSlotTo(m_build, slot, moved.position);
+        ++run.report.slotsPlaced;
+        if (moved.slotEntry->level != MbdSlotEntry::levelNotGiven) {
+            run.record(
+                MbdImportItem::Kind::SlotMoved, u"%1 at level %2"_s.arg(moved.entry->powerName).arg(moved.slotEntry->level), u"level %1"_s.arg(slot->level()));
+            run.notice(u"Slot of %1 moved from level %2 to %3"_s.arg(moved.power->label()).arg(moved.slotEntry->level).arg(slot->level()));
+        }
+        const QCoro::Task<bool> filled = fillSlot(*slot, *moved.slotEntry, moved.power->label(), run);
+        if (!co_await filled)
+            co_return false;
     }
-    co_return finished(std::move(report));
+    co_return true;
+}
+
+QCoro::Task<bool> MbdImporter::fillSlot(EnhancementSlot &slot, const MbdSlotEntry &slotEntry, QString powerLabel, Run &run)
+{
+    using Kind = MbdImportItem::Kind;
+    if (!namesEnhancement(slotEntry))
+        co_return true;
+    const MbdEnhancement &enhancement = *slotEntry.enhancement;
+    const QCoro::Task<Boost *> lookup = lookUpSlotEnhancement(enhancement);
+    Boost *boost = co_await lookup;
+    if (interrupted(run))
+        co_return false;
+    ++run.report.enhancementsNamed;
+    const QString written = enhancement.enhancement.isEmpty() ? enhancement.uid : enhancement.enhancement;
+    if (!boost) {
+        run.record(Kind::UnknownEnhancement, written);
+        run.notice(u"Unknown Enhancement "_s + written);
+        co_return true;
+    }
+    const QString renamedPiece = currentName(renamedPieces, enhancement.enhancement).toString();
+    if (!renamedPiece.isEmpty() && boost->label() == renamedPiece)
+        run.record(Kind::PlacedRenamed, enhancement.enhancement, renamedPiece);
+    const MbdEnhancementLevelRead level = readMbdEnhancementLevel(enhancement);
+    for (const MbdEnhancementLevelRead::Fallback &fallback : level.fallbacks) {
+        run.record(Kind::InvalidEnhancementLevel, fallback.written, fallback.readAs);
+        run.notice(u"%1 %2 of %3 in %4 is not valid; read as %5"_s.arg(fallback.member, fallback.written, written, powerLabel, fallback.readAs));
+    }
+    addEnhancementToSlot(&slot, boost, level.level);
+    ++run.report.enhancementsResolved;
+    co_return true;
 }
 
 void MbdImporter::placeBesideThePositions(const MbdPowerEntry &entry, MbdImportReport &report)
@@ -447,6 +515,11 @@ QCoro::Task<MbdImportReport> MbdImporter::importObject(QJsonObject build)
 
 QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text)
 {
+    if (isGameBuildText(text)) {
+        const QCoro::Task<BuildFileImport> import = importGameBuildText(text, {});
+        BuildFileImport imported = co_await import;
+        co_return std::move(imported.report);
+    }
     const MbdTextStep step = mbdTextStep(text);
     if (step.kind == MbdTextStep::Mxd)
         qCDebug(buildLog).noquote() << step.text;
@@ -461,12 +534,35 @@ QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text
     co_return co_await import;
 }
 
+QCoro::Task<BuildFileImport> MbdImporter::importGameBuildText(QString text, QString path)
+{
+    GameBuildRead read = readGameBuildText(text);
+    if (!read.build) {
+        const QString failure = path.isEmpty() ? read.error : u"%1 is no build: %2"_s.arg(path, read.error);
+        m_notify(NotificationKind::Negative, (path.isEmpty() ? u"Build text not loaded: "_s : u"Build file not loaded: "_s) + failure);
+        co_return BuildFileImport{std::nullopt, failure};
+    }
+    const QCoro::Task<MbdImportReport> import = run(std::move(*read.build), std::move(read.problems));
+    MbdImportReport report = co_await import;
+    co_return BuildFileImport{std::move(report), {}};
+}
+
 QCoro::Task<BuildFileImport> MbdImporter::importFile(QUrl file)
 {
-    const MbdJsonStep step = readMbdFile(file);
+    const BuildFileContent content = readBuildFile(file);
+    if (!content.bytes) {
+        m_notify(NotificationKind::Negative, u"Build file not loaded: "_s + content.error);
+        co_return BuildFileImport{std::nullopt, content.error};
+    }
+    if (const QString text = QString::fromUtf8(*content.bytes); isGameBuildText(text)) {
+        const QCoro::Task<BuildFileImport> import = importGameBuildText(text, content.path);
+        co_return co_await import;
+    }
+    const MbdJsonStep step = mbdJsonStep(*content.bytes);
     if (!step.build) {
-        m_notify(NotificationKind::Negative, u"Build file not loaded: "_s + step.error);
-        co_return BuildFileImport{std::nullopt, step.error};
+        const QString failure = u"%1 is no MBD build: %2"_s.arg(content.path, step.error);
+        m_notify(NotificationKind::Negative, u"Build file not loaded: "_s + failure);
+        co_return BuildFileImport{std::nullopt, failure};
     }
     const QCoro::Task<MbdImportReport> import = run(readMbdBuild(*step.build));
     MbdImportReport report = co_await import;

@@ -15,8 +15,11 @@ namespace zarno {
 
 class Boost;
 class Build;
+class BuildSlotEntry;
 class Catalogue;
 class CatalogueLoader;
+class EnhancementSlot;
+class Power;
 class Selection;
 
 /// Raises a notification of @p kind with @p message.
@@ -53,6 +56,12 @@ struct MbdImportItem {
     bool operator==(const MbdImportItem &) const = default;
 };
 
+/** @brief A problem that reading a file found before its entries are imported; it opens the import's report. */
+struct MbdReadProblem {
+    MbdImportItem item;
+    QString notice;
+};
+
 /// What the report calls a kind: "placed", "unknown power", ...
 [[nodiscard]] QString importItemKindName(MbdImportItem::Kind kind);
 
@@ -80,7 +89,7 @@ struct MbdImportReport {
 struct BuildFileImport {
     /// The import's report; empty when the file was not imported.
     std::optional<MbdImportReport> report;
-    /// Why the file was not imported, as readMbdFile() words it.
+    /// Why the file was not imported, as readBuildFile() words it, or "<path> is no MBD build: ...".
     QString failure;
 };
 
@@ -109,23 +118,53 @@ public:
         std::function<QCoro::Task<>()> startUpLoadEnded);
 
     /**
-     * Imports @p build once a running start-up load has ended. An import started while another waits
-     * makes the older one stop at its next step; so does any edit of the build by the user, with a notification.
+     * Imports @p build once a running start-up load has ended; @p readProblems, what reading its file
+     * found, open the report. An import started while another waits makes the older one stop at its
+     * next step; so does any edit of the build by the user, with a notification.
      */
-    [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build);
+    [[nodiscard]] QCoro::Task<MbdImportReport> run(MbdBuild build, QList<MbdReadProblem> readProblems = {});
     /// Imports a parsed MBD root object (the interface's loadMBDObject); the object goes to the debug console first.
     [[nodiscard]] QCoro::Task<MbdImportReport> importObject(QJsonObject build);
-    /// "Update" of the build text dialog: the text step, then the JSON step (mbdtext.h); nothing, and
-    /// a debug console line, when the text loads nothing.
+    /// "Update" of the build text dialog, and a paste: the game's build text (gamebuildtext.h), else the
+    /// text step, then the JSON step (mbdtext.h); nothing, and a debug console line (a notification for
+    /// game text without its header), when the text loads nothing.
     [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importText(QString text);
     /**
      * The one way a build file comes in: reads, checks and parses the file @p file names (a local
-     * file URL), then imports it. A file that is missing, unreadable, too large or no build is
+     * file URL), an MBD file or the game's own build file as its content says, then imports it. A file that is missing, unreadable, too large or no build is
      * notified (Negative) and leaves the build as it was.
      */
     [[nodiscard]] QCoro::Task<BuildFileImport> importFile(QUrl file);
 
 private:
+    struct Run;
+    /// A power entry's power and the position it took; both null when the entry placed nothing.
+    struct PlacedPower {
+        Power *power = nullptr;
+        BuildSlotEntry *position = nullptr;
+    };
+
+    /*
+     * The steps of run(), in order. Each step that waits answers false when the run must stop: a newer
+     * import or an edit of the user's came in meanwhile (interrupted()).
+     */
+    /// After a wait: a newer import owns the build now, or the user has changed it (notified). Marks the report.
+    [[nodiscard]] bool interrupted(Run &run);
+    /// Empties the build and takes over origin, alignment, archetype and powersets; false, when the
+    /// archetype is unknown, ends the run.
+    [[nodiscard]] bool takeOverChoices(const MbdBuild &file, Run &run);
+    /// Lists the powers of the chosen primary, secondary and epic powersets.
+    [[nodiscard]] QCoro::Task<bool> loadChosenPowersets(Run &run);
+    /// Places each power entry with its slots; slot entries without a free slot of their level wait for placeMovedSlots().
+    [[nodiscard]] QCoro::Task<bool> placePowerEntries(const MbdBuild &file, Run &run);
+    /// Puts the power of entry @p index into its position, releasing a power it displaces, and reports it.
+    [[nodiscard]] PlacedPower placePower(const MbdPowerEntry &entry, qsizetype index, Run &run);
+    /// Gives @p position the entry's own slot and the pool slots of the entries' levels, and fills them.
+    [[nodiscard]] QCoro::Task<bool> placeSlotEntries(const MbdPowerEntry &entry, const Power &power, BuildSlotEntry &position, Run &run);
+    /// Gives each waiting slot entry the nearest free slot its position may hold, and fills it.
+    [[nodiscard]] QCoro::Task<bool> placeMovedSlots(Run &run);
+    /// Looks the entry's enhancement up and puts it into @p slot at the entry's level; an empty entry leaves the slot empty.
+    [[nodiscard]] QCoro::Task<bool> fillSlot(EnhancementSlot &slot, const MbdSlotEntry &slotEntry, QString powerLabel, Run &run);
     /// lookUpEnhancement() of a slot's enhancement, under its current name when the piece was renamed;
     /// nullptr, and a console line, when the lookup fails.
     [[nodiscard]] QCoro::Task<Boost *> lookUpSlotEnhancement(MbdEnhancement enhancement);
@@ -134,6 +173,9 @@ private:
     [[nodiscard]] QCoro::Task<Boost *> lookUpEnhancement(QString uid, QString name);
     /// Places an incarnate entry into its slot or an accolade entry into the accolades, and reports it.
     void placeBesideThePositions(const MbdPowerEntry &entry, MbdImportReport &report);
+    /// Reads and imports the game's build text; a text without its header is notified, as the file
+    /// @p path when it came from one.
+    [[nodiscard]] QCoro::Task<BuildFileImport> importGameBuildText(QString text, QString path);
     /// Raises the notification of the problems beyond maximumNotifications.
     MbdImportReport finished(MbdImportReport report);
 

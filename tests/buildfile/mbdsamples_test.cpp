@@ -3,6 +3,7 @@
 #include "appstate/plannerstore.h"
 #include "buildfile/enhancementnames.h"
 #include "buildfile/mbdtext.h"
+#include "catalogue/blankrecords.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 #include "catalogue/importednames.h"
@@ -365,6 +366,82 @@ TEST_F(MbdSamplesTest, EveryIncarnateAndAccoladeIsPlacedAndWrittenBack)
         EXPECT_EQ(written, inFile);
     }
     EXPECT_EQ(filesWithThem, 3);
+}
+
+namespace {
+
+// The game's own build text of the build the store holds: each power with its slots' internal names and levels.
+QString gameBuildText(PlannerStore &store)
+{
+    QStringList lines{u"Sample: Level 50 %1 Class_%2"_s.arg(store.originModel()->label(), store.archetypeModel()->value()), QString(), u"Character Profile:"_s,
+        u"------------------"_s};
+    const auto addPower = [&lines](int level, const Power &power) {
+        lines.append(u"Level %1: %2"_s.arg(level).arg(QString(power.value()).replace(u'.', u' ')));
+    };
+    for (const RecordList<BuildSlotEntry> *positions : {store.buildSlots(), store.inherentSlots()}) {
+        for (const BuildSlotEntry *position : *positions) {
+            if (isEmptyPosition(position))
+                continue;
+            addPower(position->level(), *position->power());
+            for (const EnhancementSlot *slot : *position->enhancementSlots()) {
+                const QString uid = slot->boost()->label().isEmpty() ? QString() : uidOfBoost(*slot->boost());
+                lines.append(uid.isEmpty() ? u"\t"_s : u"\t%1 (%2)"_s.arg(uid).arg(slot->ioLevel() + 1));
+            }
+        }
+    }
+    for (const Power *incarnate : store.incarnates()) {
+        if (incarnate != blankPower())
+            addPower(50, *incarnate);
+    }
+    lines.append(u"------------------"_s);
+    return lines.join(u'\n') + u'\n';
+}
+
+// "level power: enhancement values at their levels, sorted" per position that holds a power, and the
+// incarnates. A category that an older file named stands for no enhancement of the game: it is left out.
+QStringList placedPowers(PlannerStore &store)
+{
+    QStringList placed;
+    for (const RecordList<BuildSlotEntry> *positions : {store.buildSlots(), store.inherentSlots()}) {
+        for (const BuildSlotEntry *position : *positions) {
+            if (isEmptyPosition(position))
+                continue;
+            QStringList enhancements;
+            for (const EnhancementSlot *slot : *position->enhancementSlots()) {
+                if (!slot->boost()->label().isEmpty() && !uidOfBoost(*slot->boost()).isEmpty())
+                    enhancements.append(u"%1 %2"_s.arg(slot->boost()->value()).arg(slot->ioLevel()));
+            }
+            enhancements.sort();
+            placed.append(u"%1 %2: %3"_s.arg(position->level()).arg(position->power()->value(), enhancements.join(u", "_s)));
+        }
+    }
+    for (const Power *incarnate : store.incarnates())
+        placed.append(incarnate->value());
+    return placed;
+}
+
+} // namespace
+
+TEST_F(MbdSamplesTest, TheGamesBuildTextOfEachSampleImportsTheSamePowersAndEnhancements)
+{
+    for (const QString &path : sampleFiles()) {
+        SCOPED_TRACE(qPrintable(QFileInfo(path).fileName()));
+        import(readSample(path));
+        const QStringList expected = placedPowers(store());
+        const QString text = gameBuildText(store());
+        // Most slots hold an enhancement, named by the internal name of its record.
+        int uids = 0;
+        for (const QString &line : text.split(u'\n'))
+            uids += line.startsWith(u'\t') && line.size() > 1 ? 1 : 0;
+        EXPECT_GT(uids, 50);
+
+        store().emptyBuild();
+        const std::optional<MbdImportReport> report = QCoro::waitFor(store().mbdImporter().importText(text));
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->notices, QStringList());
+        EXPECT_EQ(placedPowers(store()), expected);
+        EXPECT_EQ(buildInvariantViolations(store().build()), QStringList());
+    }
 }
 
 TEST(MbdStartUpTest, AnImportStartedDuringTheStartUpLoadWaitsForIt)

@@ -152,3 +152,39 @@ TEST(ZarnoMbd, BadFilesEndInAMessage)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.errText().contains(u"cannot read"_s)) << qPrintable(missing.errText());
 }
+
+TEST(ZarnoMbd, ExportPrintsTheBuildInEachTextFormAndRefusesAnUnknownOne)
+{
+    const QString sample = QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd");
+    const QList<std::pair<QString, QString>> forms{
+        {u"bbcode"_s, u"[b][u]Scrapper - Dark-Shield: Level 50 Technology Scrapper (Hero)[/u][/b]\n"_s},
+        {u"markdown"_s, u"# Scrapper - Dark-Shield: Level 50 Technology Scrapper (Hero)\n"_s},
+        {u"text"_s, u"Scrapper - Dark-Shield: Level 50 Technology Scrapper (Hero)\n====="_s},
+    };
+    for (const auto &[format, title] : forms) {
+        SCOPED_TRACE(qPrintable(format));
+        const ToolRun run = runZarno({u"export"_s, u"--format"_s, format, sample});
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
+        EXPECT_TRUE(run.outText().startsWith(title)) << qPrintable(run.outText().left(200));
+        EXPECT_TRUE(run.outText().contains(u"Superior Hecatomb: Damage (50+5)"_s));
+    }
+    for (const QStringList &arguments : {QStringList{u"export"_s, u"--format"_s, u"html"_s, sample}, QStringList{u"export"_s, sample}}) {
+        const ToolRun refused = runZarno(arguments);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.errText().contains(u"usage: zarno export --format bbcode|markdown|text FILE"_s)) << qPrintable(refused.errText());
+    }
+}
+
+TEST(ZarnoMbd, CheckReadsTheGamesOwnBuildFile)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath(u"buildsave.txt"_s);
+    writeFile(path,
+        "Chainsaw: Level 50 Magic Class_Scrapper\r\n\r\nCharacter Profile:\r\n------------------\r\n"
+        "Level 1: Scrapper_Melee Dark_Melee Smite\r\n\tCrafted_Hecatomb_A (50)\r\n\tCrafted_Hecatomb_B (50)\r\n"
+        "Level 1: Scrapper_Defense Shield_Defense Deflection\r\n\t\r\n------------------\r\n");
+    const ToolRun run = runZarno({u"check"_s, path});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.outText() + run.errText());
+    EXPECT_TRUE(run.outText().contains(u"summary: powers=2 slots=3 enhancements=2/2 notices=0"_s)) << qPrintable(run.outText());
+}

@@ -58,7 +58,7 @@ ExpansionPanel {
     function showBuildText() {
         openBuild = true
         PlannerStore.createMBDObject()
-        openBuildText = PlannerStore.mbdText
+        openBuildText = PlannerStore.exportText
     }
 
     function uploadBuildFile() {
@@ -194,6 +194,8 @@ ExpansionPanel {
             text: root.openBuildText
             onTextEdited: text => root.openBuildText = text
             onDismissed: root.openBuild = false
+            // Another file type shows the build in that form.
+            onFileTypeChosen: root.openBuildText = PlannerStore.exportText
         }
     }
 

@@ -7,7 +7,8 @@ import Zarno
 
 /**
  * The build text dialog: the current build as MBD text, which the user may copy or replace and load
- * back with "Update". It fills the window and closes only through its buttons.
+ * back with "Update", or as forum, Markdown or plain text to share, which "Copy Build Text" puts on
+ * the clipboard. It fills the window and closes only through its buttons.
  */
 ModalDialog {
     id: root
@@ -17,6 +18,8 @@ ModalDialog {
 
     /** @brief The user changed the text. */
     signal textEdited(string text)
+    /** @brief The user chose another file type; the text follows it. */
+    signal fileTypeChosen()
 
     objectName: "buildTextDialog"
     title: "Current Build"
@@ -114,12 +117,15 @@ ModalDialog {
                 id: fileType
 
                 objectName: "fileType"
-                width: 150
+                width: 180
                 model: PlannerStore.fileTypeOptions
                 displayText: PlannerStore.exportFileTypeModel ? PlannerStore.exportFileTypeModel.label : ""
                 Accessible.role: Accessible.ComboBox
                 Accessible.name: "File Type"
-                onActivated: index => PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
+                onActivated: index => {
+                    PlannerStore.exportFileTypeModel = PlannerStore.fileTypeOptions.get(index)
+                    root.fileTypeChosen()
+                }
 
                 delegate: ItemDelegate {
                     required property SelectOption record
@@ -134,6 +140,36 @@ ModalDialog {
 
         Item {
             Layout.fillWidth: true
+        },
+
+        Button {
+            objectName: "copyBuildTextButton"
+            flat: true
+            text: qsTr("Copy Build Text")
+            Accessible.role: Accessible.Button
+            Accessible.name: "Copy Build Text"
+            Activation.onActivated: clicked()
+            contentItem: Row {
+                spacing: 6
+
+                Glyph {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "content_copy"
+                    font.pixelSize: Theme.smallIconPixelSize
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Copy Build Text")
+                    color: Theme.text
+                    font.weight: Font.Medium
+                    font.capitalization: Font.AllUppercase
+                }
+            }
+            onClicked: {
+                Clipboard.text = root.text
+                PlannerStore.notify(NotificationKind.Positive, qsTr("Build text copied to the clipboard"))
+            }
         },
 
         Button {

@@ -42,6 +42,33 @@ Item {
         }
     }
 
+    // A build file, or build text, dropped anywhere on the window comes in as an uploaded one does.
+    DropArea {
+        objectName: "buildDropArea"
+        anchors.fill: parent
+        onDropped: drop => {
+            if (drop.hasUrls && drop.urls.length > 0) {
+                const file = drop.urls[0]
+                unsavedChanges.ask(() => PlannerStore.importBuildFile(file))
+            } else if (drop.hasText) {
+                PlannerStore.pasteBuildText(drop.text, qsTr("The dropped text holds no build"))
+            }
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
+    // A dropped file replaces the build, as opening one does: unsaved changes are asked about first.
+    // Dropped or pasted text is one undo step instead.
+    UnsavedChangesDialog {
+        id: unsavedChanges
+    }
+
+    // Ctrl+V imports the build on the clipboard; inside a text field the field's own paste comes first.
+    Shortcut {
+        sequence: StandardKey.Paste
+        onActivated: PlannerStore.pasteBuildText(Clipboard.text, qsTr("The clipboard holds no build"))
+    }
+
     // In the overlay, so that toasts stand above the drawer and its backdrop.
     NotificationArea {
         parent: Overlay.overlay

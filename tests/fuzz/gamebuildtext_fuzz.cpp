@@ -1,0 +1,59 @@
+// libFuzzer target: any bytes as the game's own build text through the reader and the import into a
+// small catalogue. Aborts when the reader fails without a reason, lets a power keep a level out of
+// range or more slots than it holds, when a text of the game's form that reads is not imported, or
+// when the import leaves the build unsound.
+
+#include "../buildfile/fixturecatalogue.h"
+
+#include "appstate/plannerstore.h"
+#include "buildfile/gamebuildtext.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+#include "character/buildinvariants.h"
+#include "character/enhancementslotrules.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QLoggingCategory>
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zarno;
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    // The import's notifications and console lines would drown the fuzzer's own output.
+    QLoggingCategory::setFilterRules(u"zarno.*=false"_s);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const GameBuildRead read = readGameBuildText(text);
+    if (!read.build) {
+        if (read.error.isEmpty())
+            std::abort();
+        return 0;
+    }
+    for (const MbdPowerEntry &entry : read.build->powerEntries) {
+        if (entry.slotEntries.size() > maximumSlotsPerPosition || entry.level < 1 || entry.level > 50)
+            std::abort();
+    }
+
+    // The import reads nothing from the data source: every fixture powerset and set is loaded.
+    static const Bundle emptyBundle{QByteArrayView()};
+    DataSource source(emptyBundle);
+    PlannerStore store(source);
+    fillFixtureCatalogue(store);
+    layOutFixtureBuild(store, QStringLiteral(ZARNO_LEVELING_TABLE));
+    const std::optional<MbdImportReport> report = QCoro::waitFor(store.mbdImporter().importText(text));
+    if (isGameBuildText(text) && !report && read.build)
+        std::abort();
+    if (!buildInvariantViolations(store.build(), SlotLimit::Unchecked).isEmpty())
+        std::abort();
+    return 0;
+}
