@@ -84,8 +84,8 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::ObjectListModel *incarnateSlots READ incarnateSlots CONSTANT FINAL)
     Q_PROPERTY(zarno::Powerset *accoladePowerset READ accoladePowerset CONSTANT FINAL)
     /// The build's power per incarnate slot, in slot order (the blank power for an empty slot), and its accolades.
-    // QML reads a list of QObject pointers as an array; of Power pointers it does not.
-    Q_PROPERTY(QList<QObject *> incarnates READ incarnateChoices NOTIFY incarnatesChanged FINAL)
+    // QML reads a list of Power pointers as no array: the views get the powers as variants.
+    Q_PROPERTY(QVariantList incarnates READ incarnateChoices NOTIFY incarnatesChanged FINAL)
     Q_PROPERTY(zarno::ObjectListModel *accolades READ accolades CONSTANT FINAL)
     /// The text form of mbdObject, as the export writes it; follows each createMBDObject().
     Q_PROPERTY(QString mbdText READ mbdText NOTIFY mbdObjectChanged FINAL)
@@ -198,7 +198,7 @@ public:
         return &m_catalogue.accolades;
     }
     [[nodiscard]] QList<Power *> incarnates() const;
-    [[nodiscard]] QList<QObject *> incarnateChoices() const;
+    [[nodiscard]] QVariantList incarnateChoices() const;
     [[nodiscard]] RecordList<Power> *accolades()
     {
         return &m_build.accolades;

@@ -18,11 +18,11 @@ QList<Power *> PlannerStore::incarnates() const
     return powers;
 }
 
-QList<QObject *> PlannerStore::incarnateChoices() const
+QVariantList PlannerStore::incarnateChoices() const
 {
-    QList<QObject *> powers;
+    QVariantList powers;
     for (int slot = 0; slot < Build::incarnateSlotCount; ++slot)
-        powers.append(m_build.incarnate(slot));
+        powers.append(QVariant::fromValue(m_build.incarnate(slot)));
     return powers;
 }
 

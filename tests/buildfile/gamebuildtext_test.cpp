@@ -225,7 +225,7 @@ TEST_F(GameBuildImportTest, ATextWithoutHeaderIsNotifiedAndLeavesTheBuildAsItWas
     EXPECT_EQ(placed(), before);
     ASSERT_EQ(store.notifications()->rowCount(), notified + 1);
     const QModelIndex last = store.notifications()->index(notified);
-    EXPECT_EQ(store.notifications()->data(last, NotificationService::TypeRole).toString(), u"negative"_s);
+    EXPECT_EQ(store.notifications()->data(last, NotificationService::KindRole).value<NotificationKind>(), NotificationKind::Negative);
     EXPECT_TRUE(store.notifications()->data(last, NotificationService::MessageRole).toString().startsWith(u"Build text not loaded: "_s));
 }
 

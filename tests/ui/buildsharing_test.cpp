@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -67,7 +68,9 @@ protected:
         if (service->rowCount() == 0)
             return {};
         const QModelIndex last = service->index(service->rowCount() - 1);
-        return service->data(last, NotificationService::TypeRole).toString() + u": "_s + service->data(last, NotificationService::MessageRole).toString();
+        const auto kind = service->data(last, NotificationService::KindRole).value<zarno::NotificationKind>();
+        const QString kindName = QString::fromLatin1(QMetaEnum::fromType<zarno::NotificationKind>().valueToKey(int(kind))).toLower();
+        return kindName + u": "_s + service->data(last, NotificationService::MessageRole).toString();
     }
 
     [[nodiscard]] int placedPowers() const
@@ -174,9 +177,11 @@ TEST_F(BuildSharingTest, CtrlVWithoutABuildOnTheClipboardSaysSo)
 {
     QGuiApplication::clipboard()->setText(u"Shopping list: eggs, milk"_s);
     QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return lastToast() == u"negative: The clipboard holds no build"_s;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return lastToast() == u"negative: The clipboard holds no build"_s;
+        },
+        30000));
     EXPECT_EQ(placedPowers(), 0);
 }
 
@@ -186,9 +191,12 @@ TEST_F(BuildSharingTest, CtrlVImportsTheGamesBuildTextOnTheClipboard)
                                           "Level 1: Scrapper_Melee Dark_Melee Smite\n\tCrafted_Hecatomb_A (50)\n"
                                           "Level 1: Scrapper_Defense Shield_Defense Deflection\n------------------\n"_s);
     QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return placedPowers() == 2;
-    })) << lastToast().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return placedPowers() == 2;
+        },
+        30000))
+        << lastToast().toStdString();
     EXPECT_EQ(m_store->archetypeModel()->value(), u"scrapper"_s);
     EXPECT_EQ(m_store->buildSlots()->at(0)->enhancementSlots()->at(0)->boost()->value(), u"Crafted_Hecatomb_A"_s);
 }

@@ -65,7 +65,7 @@ Item {
 
     // Ctrl+V imports the build on the clipboard; inside a text field the field's own paste comes first.
     Shortcut {
-        sequence: StandardKey.Paste
+        sequences: [StandardKey.Paste]
         onActivated: PlannerStore.pasteBuildText(Clipboard.text, qsTr("The clipboard holds no build"))
     }
 
