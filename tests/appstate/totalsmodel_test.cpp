@@ -121,7 +121,8 @@ TEST_F(TotalsModelTest, FollowsTheIncludeSwitchOnceAtTheNextTurn)
     const int melee = rowLabelled(u"Melee Defense"_s);
     EXPECT_LE(rowChanges.first().at(0).toModelIndex().row(), melee);
     EXPECT_GE(rowChanges.first().at(1).toModelIndex().row(), melee);
-    EXPECT_EQ(figure(u"Melee Defense"_s, TotalsModel::AccessibleTextRole).toString(), u"Melee Defense 1.88%"_s) << "Combat Jumping: 2.5% to every type, times a Scrapper's 0.75";
+    EXPECT_EQ(figure(u"Melee Defense"_s, TotalsModel::AccessibleTextRole).toString(), u"Melee Defense 1.88%"_s)
+        << "Combat Jumping: 2.5% to every type, times a Scrapper's 0.75";
 
     // An enhancement in the slot added after the switch is followed as well.
     Boost *defense = labelled(carried().catalogue.genericBoosts, u"Defense Buff"_s);
