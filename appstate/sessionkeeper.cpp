@@ -147,7 +147,11 @@ QCoro::Task<> SessionKeeper::restore()
         qCWarning(buildLog).noquote() << "The undo steps of the kept session no longer match the catalogue; undo starts here";
     const QString restored = u"Restored the build you were working on"_s;
     m_store.notify(u"positive"_s, restored);
-    qCInfo(buildLog).noquote() << u"%1: powers=%2 slots=%3"_s.arg(restored).arg(report->powersPlaced).arg(report->slotsPlaced);
+    qCInfo(buildLog).noquote() << u"%1: powers=%2 slots=%3 (%4, %5 steps back)"_s.arg(restored)
+                                      .arg(report->powersPlaced)
+                                      .arg(report->slotsPlaced)
+                                      .arg(m_store.history()->undoText())
+                                      .arg(m_store.history()->undoCount());
     startKeeping();
 }
 
