@@ -41,23 +41,23 @@ int buildCount()
 }
 
 // What a build holds, position by position: the power and every slot's level and record.
-struct SlotState {
+struct PlacedSlot {
     int level;
     const Boost *boost;
-    bool operator==(const SlotState &) const = default;
+    bool operator==(const PlacedSlot &) const = default;
 };
-struct PositionState {
+struct PlacedPosition {
     const Power *power;
-    QList<SlotState> slots;
-    bool operator==(const PositionState &) const = default;
+    QList<PlacedSlot> slots;
+    bool operator==(const PlacedPosition &) const = default;
 };
 
-QList<PositionState> stateOf(const Build &build)
+QList<PlacedPosition> stateOf(const Build &build)
 {
-    QList<PositionState> state;
+    QList<PlacedPosition> state;
     for (const RecordList<BuildSlotEntry> *positions : {&build.buildSlots, &build.inherentSlots}) {
         for (const BuildSlotEntry *position : *positions) {
-            PositionState entry{position->power(), {}};
+            PlacedPosition entry{position->power(), {}};
             for (const EnhancementSlot *slot : *position->enhancementSlots())
                 entry.slots.append({slot->level(), slot->boost()});
             state.append(entry);
@@ -67,14 +67,14 @@ QList<PositionState> stateOf(const Build &build)
 }
 
 // Where two builds differ, in words, so that a failure names the record that came back wrong.
-QStringList differences(const QList<PositionState> &expected, const QList<PositionState> &actual)
+QStringList differences(const QList<PlacedPosition> &expected, const QList<PlacedPosition> &actual)
 {
     QStringList found;
     if (expected.size() != actual.size())
         return {u"%1 positions, %2 expected"_s.arg(actual.size()).arg(expected.size())};
     for (qsizetype index = 0; index < expected.size(); ++index) {
-        const PositionState &want = expected.at(index);
-        const PositionState &got = actual.at(index);
+        const PlacedPosition &want = expected.at(index);
+        const PlacedPosition &got = actual.at(index);
         if (want.power != got.power)
             found.append(u"position %1: %2 became %3"_s.arg(index).arg(want.power->value(), got.power->value()));
         for (qsizetype slot = 0; slot < std::min(want.slots.size(), got.slots.size()); ++slot) {
@@ -89,12 +89,12 @@ QStringList differences(const QList<PositionState> &expected, const QList<Positi
 }
 
 // The build as names: what a planner that reads only one of the two names can tell apart.
-QStringList labelsOf(const QList<PositionState> &state)
+QStringList labelsOf(const QList<PlacedPosition> &state)
 {
     QStringList lines;
-    for (const PositionState &position : state) {
+    for (const PlacedPosition &position : state) {
         QString line = position.power->value();
-        for (const SlotState &slot : position.slots)
+        for (const PlacedSlot &slot : position.slots)
             line += u" | %1:%2"_s.arg(slot.level).arg(slot.boost->label());
         lines.append(line);
     }
@@ -287,9 +287,9 @@ TEST_F(MbdRoundTripTest, RandomBuildsReadBackAsTheSameBuildAndTheSameText)
     int slotsFilled = 0;
     for (int build = 0; build < builds; ++build) {
         makeRandomBuild();
-        const QList<PositionState> before = stateOf(store().build());
-        for (const PositionState &position : before) {
-            for (const SlotState &slot : position.slots)
+        const QList<PlacedPosition> before = stateOf(store().build());
+        for (const PlacedPosition &position : before) {
+            for (const PlacedSlot &slot : position.slots)
                 slotsFilled += slot.boost->label().isEmpty() ? 0 : 1;
         }
         const QByteArray text = exported();
