@@ -79,8 +79,9 @@ public:
     {
         return m_saved;
     }
-    /// Takes kept steps back in (a session brought back): puts the build as step @p current holds it
-    /// and forgets the steps before. False, and nothing changed, when the build refuses that step.
+    /// Takes kept steps back in place of its own (a session brought back) and puts the build as step
+    /// @p current holds it; @p saved is the step last saved, -1 for none. False, and nothing changed,
+    /// when the build refuses that step.
     bool adoptSteps(std::deque<Step> steps, qsizetype current, qsizetype saved);
     /// The build as it stands is saved: modified() is false until it changes.
     void markSaved();

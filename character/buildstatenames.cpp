@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
@@ -185,9 +187,10 @@ std::optional<QList<SlotState>> resolveSlots(const QJsonArray &names, Build &bui
         const std::optional<Boost *> boost = records.boost(named.value(u"boost").toString());
         const std::optional<RelativeLevel> relative = relativeLevelNamed(named.value(u"relative").toString());
         const std::optional<EnhancementGrade> grade = enhancementGradeNamed(named.value(u"grade").toString());
-        if (!slot || !boost || !relative || !grade)
+        const int ioLevel = named.value(u"io").toInt(-1);
+        if (!slot || !boost || !relative || !grade || ioLevel < lowestIoLevel || ioLevel > highestIoLevel)
             return std::nullopt;
-        slots.append({slot, *boost, {named.value(u"io").toInt(), *relative, *grade}, named.value(u"assigned").toBool()});
+        slots.append({slot, *boost, {ioLevel, *relative, *grade}, named.value(u"assigned").toBool()});
     }
     return slots;
 }

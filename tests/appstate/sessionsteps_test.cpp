@@ -112,6 +112,7 @@ TEST_F(SessionStepsTest, ANameThatNoLongerResolvesGivesNoState)
         {"enhancement", u"slots"_s, u"boost"_s, u"Crafted_Nothing_A"_s},
         {"slot index", u"positions"_s, u"slots"_s, QJsonArray{100000}},
         {"booster word", u"slots"_s, u"relative"_s, u"PlusSix"_s},
+        {"enhancement level", u"slots"_s, u"io"_s, 53},
         {"incarnate", {}, u"incarnates"_s, QJsonArray{u"Incarnate.Alpha.Nothing"_s, {}, {}, {}, {}, {}, {}}},
     };
     for (const auto &broken : cases) {
