@@ -115,6 +115,23 @@ bool BuildHistory::moveTo(qsizetype index)
     return true;
 }
 
+bool BuildHistory::adoptSteps(std::deque<Step> steps, qsizetype current, qsizetype saved)
+{
+    if (current < 0 || current >= qsizetype(steps.size()))
+        return false;
+    {
+        const QScopedValueRollback restoring(m_restoring, true);
+        if (!restoreBuildState(m_build, m_selection, steps.at(current).state))
+            return false;
+    }
+    m_steps = std::move(steps);
+    m_current = current;
+    m_saved = saved >= 0 && saved < qsizetype(m_steps.size()) ? saved : -1;
+    forgetOldestBeyond(m_maximumSteps);
+    Q_EMIT changed();
+    return true;
+}
+
 void BuildHistory::markSaved()
 {
     m_saved = m_current;

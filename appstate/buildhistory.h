@@ -32,6 +32,12 @@ class BuildHistory : public QObject
     Q_PROPERTY(bool modified READ modified NOTIFY changed FINAL)
 
 public:
+    /** @brief One step: the build after an action and the action's name. */
+    struct Step {
+        QString label;
+        BuildState state;
+    };
+
     /// Steps kept unless told otherwise; the oldest is forgotten beyond. A full build's step takes a few kilobytes.
     static constexpr qsizetype defaultMaximumSteps = 200;
 
@@ -63,6 +69,20 @@ public:
     bool record(const QString &label);
     bool undo();
     bool redo();
+    /// The steps, oldest first: the one at undoCount() is the build as it stands.
+    [[nodiscard]] const std::deque<Step> &steps() const
+    {
+        return m_steps;
+    }
+    /// The step last saved or opened, or -1 when none of the steps is.
+    [[nodiscard]] qsizetype savedStep() const
+    {
+        return m_saved;
+    }
+    /// Takes kept steps back in place of its own (a session brought back) and puts the build as step
+    /// @p current holds it; @p saved is the step last saved, -1 for none. False, and nothing changed,
+    /// when the build refuses that step.
+    bool adoptSteps(std::deque<Step> steps, qsizetype current, qsizetype saved);
     /// The build as it stands is saved: modified() is false until it changes.
     void markSaved();
     /// The build as it stands differs from every saved one (a build restored from a session).
@@ -74,11 +94,6 @@ Q_SIGNALS:
     void stepRecorded();
 
 private:
-    struct Step {
-        QString label;
-        BuildState state;
-    };
-
     bool moveTo(qsizetype index);
     void forgetOldestBeyond(qsizetype steps);
 

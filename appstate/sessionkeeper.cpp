@@ -2,6 +2,7 @@
 
 #include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
+#include "appstate/sessionsteps.h"
 #include "catalogue/detachedtask.h"
 #include "character/logging.h"
 
@@ -33,6 +34,8 @@ struct KeptSession {
     QString buildText;
     QString file;
     bool modified = false;
+    /// The undo steps by names (nameSessionSteps); empty in files written before they were kept.
+    QJsonObject history;
 };
 
 /// The kept session of @p bytes, or the reason it cannot be read.
@@ -45,7 +48,7 @@ std::variant<KeptSession, QString> readSession(const QByteArray &bytes)
     const QJsonObject root = document.object();
     if (root.value(u"format").toInt() != stateFormat || !root.value(u"build").isString())
         return u"not a session of this planner"_s;
-    return KeptSession{root.value(u"build").toString(), root.value(u"file").toString(), root.value(u"modified").toBool()};
+    return KeptSession{root.value(u"build").toString(), root.value(u"file").toString(), root.value(u"modified").toBool(), root.value(u"history").toObject()};
 }
 
 } // namespace
@@ -140,9 +143,15 @@ QCoro::Task<> SessionKeeper::restore()
         co_return;
     }
     m_store.adoptBuild(session.file, session.modified);
+    if (!session.history.isEmpty() && !adoptSessionSteps(*m_store.history(), session.history, m_store.build(), m_store.selection(), m_store.catalogue()))
+        qCWarning(buildLog).noquote() << "The undo steps of the kept session no longer match the catalogue; undo starts here";
     const QString restored = u"Restored the build you were working on"_s;
     m_store.notify(NotificationKind::Positive, restored);
-    qCInfo(buildLog).noquote() << u"%1: powers=%2 slots=%3"_s.arg(restored).arg(report->powersPlaced).arg(report->slotsPlaced);
+    qCInfo(buildLog).noquote() << u"%1: powers=%2 slots=%3 (%4, %5 steps back)"_s.arg(restored)
+                                      .arg(report->powersPlaced)
+                                      .arg(report->slotsPlaced)
+                                      .arg(m_store.history()->undoText())
+                                      .arg(m_store.history()->undoCount());
     startKeeping();
 }
 
@@ -157,6 +166,7 @@ bool SessionKeeper::write()
         {u"build"_s, m_store.mbdText()},
         {u"file"_s, m_store.buildFilePath()},
         {u"modified"_s, m_store.history()->modified()},
+        {u"history"_s, nameSessionSteps(*m_store.history())},
     };
     if (!QDir().mkpath(m_folder))
         return false;

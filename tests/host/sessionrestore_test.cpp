@@ -1,6 +1,14 @@
 // Kills a running planner (SIGKILL) once it holds a build, then starts another on the same state
-// folder: it must bring the build back. And a state file that is no session must not stop a start.
+// folder: it must bring the build back, and its undo steps. And a state file that is no session must
+// not stop a start.
 
+#include "appstate/buildhistory.h"
+#include "appstate/plannerstore.h"
+#include "appstate/sessionkeeper.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+
+#include <QCoroTask>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +18,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -60,10 +70,44 @@ private:
     QString m_output;
 };
 
+QString stateFolder(const QString &home)
+{
+    return home + u"/data/ZarnoPlanner"_s;
+}
+
 QString stateFile(const QString &home)
 {
-    return home + u"/data/ZarnoPlanner/session.json"_s;
+    return stateFolder(home) + u"/session.json"_s;
 }
+
+/** @brief A planner in the test's own process, its catalogue loaded as at the program's start. */
+struct PlannerInProcess {
+    PlannerInProcess()
+        : bundle(zarno::Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE)))
+        , source(*bundle)
+        , store(source)
+    {
+        store.setFetchLoadType(1);
+        QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
+        QCoro::waitFor(store.loadSequence().fetchDatabase());
+        store.history()->reset();
+    }
+    QString exported()
+    {
+        store.createMBDObject();
+        return store.mbdText();
+    }
+    /// Brings back the session kept in @p folder, as the program does at its start.
+    void restore(const QString &folder)
+    {
+        zarno::SessionKeeper keeper(store, folder);
+        QCoro::waitFor(keeper.restore());
+    }
+
+    std::unique_ptr<zarno::Bundle> bundle;
+    zarno::DataSource source;
+    zarno::PlannerStore store;
+};
 
 /// Waits until the file at @p path holds @p text; false after ten seconds.
 bool waitForFileHolding(const QString &path, const QByteArray &text)
@@ -96,6 +140,56 @@ TEST(SessionRestore, AKilledPlannersBuildComesBackAtTheNextStart)
     Planner second(home.path(), {});
     const QString output = second.outputUntil(u"Restored the build you were working on: powers="_s);
     EXPECT_TRUE(output.contains(u"Restored the build you were working on: "_s + placed)) << placed.toStdString() << "\n" << output.toStdString();
+    EXPECT_TRUE(output.contains(u"(Undo Open Scrapper - Dark-Shield.mbd, 1 steps back)"_s)) << output.toStdString();
+}
+
+TEST(SessionRestore, AKilledPlannersUndoStepsComeBackWithTheirLabels)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    PlannerInProcess here;
+    const QString empty = here.exported();
+    {
+        Planner first(home.path(), {QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd")});
+        first.outputUntil(u"enhancements="_s);
+        ASSERT_TRUE(waitForFileHolding(stateFile(home.path()), "Open Scrapper - Dark-Shield.mbd"));
+        first.kill();
+    }
+
+    // Restarted here: the import is one step back.
+    here.restore(stateFolder(home.path()));
+    const QString opened = here.exported();
+    ASSERT_TRUE(opened.contains(u"Class_Scrapper"_s));
+    EXPECT_EQ(here.store.history()->undoText(), u"Undo Open Scrapper - Dark-Shield.mbd"_s);
+    here.store.undo();
+    EXPECT_EQ(here.exported(), empty);
+    here.store.redo();
+    ASSERT_EQ(here.exported(), opened);
+
+    // An edit on top, kept and brought back by a planner that is killed in turn.
+    {
+        zarno::SessionKeeper keeper(here.store, stateFolder(home.path()));
+        keeper.startKeeping();
+        zarno::Power *removed = here.store.build().buildSlots.at(0)->power();
+        here.store.removePowerFromBuild(removed);
+        ASSERT_TRUE(keeper.flush());
+    }
+    const QString undoText = here.store.history()->undoText();
+    const QString edited = here.exported();
+    ASSERT_NE(edited, opened);
+    {
+        Planner second(home.path(), {});
+        const QString output = second.outputUntil(u"steps back)"_s);
+        EXPECT_TRUE(output.contains(u"(%1, 2 steps back)"_s.arg(undoText))) << undoText.toStdString() << "\n" << output.toStdString();
+        second.kill();
+    }
+    here.restore(stateFolder(home.path()));
+    EXPECT_EQ(here.exported(), edited);
+    EXPECT_EQ(here.store.history()->undoText(), undoText);
+    here.store.undo();
+    EXPECT_EQ(here.exported(), opened);
+    here.store.undo();
+    EXPECT_EQ(here.exported(), empty);
 }
 
 TEST(SessionRestore, AnUnreadableStateFileIsSetAsideAndThePlannerStarts)
