@@ -72,7 +72,7 @@ protected:
     {
         const QList<QAccessibleInterface *> texts = m_driver->all(QAccessible::StaticText);
         for (QAccessibleInterface *text : texts) {
-            const QString name = text->text(QAccessible::Name);
+            QString name = text->text(QAccessible::Name);
             if (name.startsWith(label + u' ') && name.size() > label.size() + 1 && (name.at(label.size() + 1).isDigit() || name.at(label.size() + 1) == u'-'))
                 return name;
         }
