@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: a plain build and its
 # tests, the formatting and clang-tidy checks, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of the build file fuzz target. With CI=true warnings
+# UndefinedBehaviorSanitizer, then half a minute of each build-file fuzz target. With CI=true warnings
 # are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +30,7 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan -LE benchmark --output-on-failure -j "$jobs"
 
-# Only clang builds the fuzz target; building and running it here keeps it from rotting unseen.
+# Only clang builds the fuzz targets; building and running them here keeps them from rotting unseen.
 if command -v clang++ >/dev/null; then
-    scripts/fuzz.sh build-fuzz 60
+    scripts/fuzz.sh build-fuzz 30
 fi
