@@ -30,7 +30,10 @@ public:
             if (const error_code error = field.unescaped_key().get(key)) {
                 return error;
             }
-            const auto member = shape.members.find(key);
+            auto member = shape.members.find(key);
+            if (member == shape.members.end()) {
+                member = shape.members.find(MemberShape::everyOtherMember);
+            }
             if (member == shape.members.end()) {
                 continue;
             }
@@ -38,7 +41,8 @@ public:
                 m_out.append(',');
             }
             first = false;
-            m_out.append('"').append(key.data(), qsizetype(key.size())).append("\":");
+            appendName(key);
+            m_out.append(':');
             ondemand::value value;
             if (const error_code error = field.value().get(value)) {
                 return error;
@@ -95,6 +99,22 @@ private:
         }
         m_out.append(']');
         return SUCCESS;
+    }
+
+    // A name the rules do not spell comes from the file, and goes back as JSON text.
+    void appendName(std::string_view name)
+    {
+        m_out.append('"');
+        for (const char c : name) {
+            if (c == '"' || c == '\\') {
+                m_out.append('\\').append(c);
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                m_out.append(QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0'));
+            } else {
+                m_out.append(c);
+            }
+        }
+        m_out.append('"');
     }
 
     error_code appendRaw(simdjson::simdjson_result<std::string_view> raw)

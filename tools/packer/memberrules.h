@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarno::pack {
@@ -16,6 +17,9 @@ namespace zarno::pack {
 struct MemberShape {
     /// The member's value is kept whole.
     static constexpr int wholeValue = -1;
+    /// The rule for every member that the shape does not name, such as the entries of an object
+    /// keyed by names ("boost_infos").
+    static constexpr std::string_view everyOtherMember = "*";
     /// Member name to the index of its value's shape (applied to an object, or to each object of an
     /// array), or wholeValue.
     std::map<std::string, int, std::less<>> members;
