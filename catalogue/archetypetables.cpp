@@ -1,6 +1,8 @@
 #include "catalogue/archetypetables.h"
 
-#include <QJsonArray>
+#include <simdjson.h>
+
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -8,59 +10,82 @@ namespace zarno {
 
 namespace {
 
-LevelFigure figureOf(const QJsonValue &value)
+LevelFigure figureOf(simdjson::dom::element value)
 {
-    if (value.isDouble())
-        return LevelFigure({value.toDouble()});
+    double single = 0.0;
+    if (value.get_double().get(single) == simdjson::SUCCESS)
+        return LevelFigure({single});
     QList<double> values;
-    for (const QJsonValue entry : value.toArray())
-        values.append(entry.toDouble());
+    simdjson::dom::array entries;
+    if (value.get_array().get(entries) != simdjson::SUCCESS)
+        return LevelFigure(std::move(values));
+    values.reserve(qsizetype(entries.size()));
+    for (const simdjson::dom::element entry : entries) {
+        double number = 0.0;
+        values.append(entry.get_double().get(number) == simdjson::SUCCESS ? number : 0.0);
+    }
     return LevelFigure(std::move(values));
 }
 
-/// `attribute` of one of the archetype file's attribute objects, e.g. "hit_points" of "attrib_max".
-LevelFigure attributeOf(const QJsonObject &file, QLatin1StringView attributes, QLatin1StringView attribute)
+/// The figure at @p path below @p file, e.g. {"attrib_max", "hit_points"}; none where the path leads nowhere.
+LevelFigure figureAt(simdjson::dom::object file, std::initializer_list<std::string_view> path)
 {
-    return figureOf(file.value(attributes).toObject().value(attribute));
+    simdjson::dom::object object = file;
+    simdjson::dom::element element;
+    for (auto key = path.begin(); key != path.end(); ++key) {
+        if (object.at_key(*key).get(element) != simdjson::SUCCESS)
+            return {};
+        if (std::next(key) != path.end() && element.get_object().get(object) != simdjson::SUCCESS)
+            return {};
+    }
+    return figureOf(element);
+}
+
+/// `attribute` of one of the archetype file's attribute objects, e.g. "hit_points" of "attrib_max".
+LevelFigure attributeOf(simdjson::dom::object file, std::string_view attributes, std::string_view attribute)
+{
+    return figureAt(file, {attributes, attribute});
 }
 
 /// A damage or defense type's figure: they come per type, and every type shares the smashing one.
-LevelFigure typedAttributeOf(const QJsonObject &file, QLatin1StringView attributes, QLatin1StringView group, QLatin1StringView type)
+LevelFigure typedAttributeOf(simdjson::dom::object file, std::string_view attributes, std::string_view group, std::string_view type)
 {
-    return figureOf(file.value(attributes).toObject().value(group).toObject().value(type));
+    return figureAt(file, {attributes, group, type});
 }
 
 } // namespace
 
-const QStringList &archetypeTableMembers()
-{
-    static const QStringList members{
-        u"named_tables"_s, u"attrib_base"_s, u"attrib_max"_s, u"attrib_max_max"_s, u"attrib_strength_max"_s, u"attrib_resistance_max"_s};
-    return members;
-}
-
-ArchetypeTables archetypeTablesOf(const QJsonObject &archetypeFile)
+ArchetypeTables archetypeTablesOf(const simdjson::dom::object &archetypeFile)
 {
     ArchetypeTables tables;
-    const QJsonObject named = archetypeFile.value(u"named_tables").toObject();
-    for (auto it = named.begin(); it != named.end(); ++it)
-        tables.namedTables.insert(it.key().toLower(), figureOf(it.value().toObject().value(u"values")));
+    simdjson::dom::object named;
+    if (archetypeFile.at_key("named_tables").get_object().get(named) == simdjson::SUCCESS) {
+        tables.namedTables.reserve(qsizetype(named.size()));
+        for (const simdjson::dom::key_value_pair table : named) {
+            const QString name = QString::fromUtf8(table.key.data(), qsizetype(table.key.size())).toLower();
+            simdjson::dom::element values;
+            if (table.value.at_key("values").get(values) == simdjson::SUCCESS)
+                tables.namedTables.insert(name, figureOf(values));
+            else
+                tables.namedTables.insert(name, LevelFigure());
+        }
+    }
 
-    tables.baseHitPoints = attributeOf(archetypeFile, "attrib_max"_L1, "hit_points"_L1);
-    tables.hitPointsCap = attributeOf(archetypeFile, "attrib_max_max"_L1, "hit_points"_L1);
-    tables.baseEndurance = attributeOf(archetypeFile, "attrib_max"_L1, "endurance"_L1);
-    tables.enduranceCap = attributeOf(archetypeFile, "attrib_max_max"_L1, "endurance"_L1);
-    tables.baseRegeneration = attributeOf(archetypeFile, "attrib_base"_L1, "regeneration"_L1);
-    tables.regenerationCap = attributeOf(archetypeFile, "attrib_max"_L1, "regeneration"_L1);
-    tables.baseRecovery = attributeOf(archetypeFile, "attrib_base"_L1, "recovery"_L1);
-    tables.recoveryCap = attributeOf(archetypeFile, "attrib_max"_L1, "recovery"_L1);
-    tables.baseToHit = attributeOf(archetypeFile, "attrib_base"_L1, "to_hit"_L1);
-    tables.toHitCap = attributeOf(archetypeFile, "attrib_max"_L1, "to_hit"_L1);
-    tables.defenseCap = typedAttributeOf(archetypeFile, "attrib_max"_L1, "defense_type"_L1, "smashing_attack"_L1);
-    tables.resistanceCap = typedAttributeOf(archetypeFile, "attrib_resistance_max"_L1, "damage_type"_L1, "smashing"_L1);
-    tables.damageStrengthCap = typedAttributeOf(archetypeFile, "attrib_strength_max"_L1, "damage_type"_L1, "smashing"_L1);
-    tables.rechargeStrengthCap = attributeOf(archetypeFile, "attrib_strength_max"_L1, "recharge_time"_L1);
-    tables.accuracyStrengthCap = attributeOf(archetypeFile, "attrib_strength_max"_L1, "accuracy"_L1);
+    tables.baseHitPoints = attributeOf(archetypeFile, "attrib_max", "hit_points");
+    tables.hitPointsCap = attributeOf(archetypeFile, "attrib_max_max", "hit_points");
+    tables.baseEndurance = attributeOf(archetypeFile, "attrib_max", "endurance");
+    tables.enduranceCap = attributeOf(archetypeFile, "attrib_max_max", "endurance");
+    tables.baseRegeneration = attributeOf(archetypeFile, "attrib_base", "regeneration");
+    tables.regenerationCap = attributeOf(archetypeFile, "attrib_max", "regeneration");
+    tables.baseRecovery = attributeOf(archetypeFile, "attrib_base", "recovery");
+    tables.recoveryCap = attributeOf(archetypeFile, "attrib_max", "recovery");
+    tables.baseToHit = attributeOf(archetypeFile, "attrib_base", "to_hit");
+    tables.toHitCap = attributeOf(archetypeFile, "attrib_max", "to_hit");
+    tables.defenseCap = typedAttributeOf(archetypeFile, "attrib_max", "defense_type", "smashing_attack");
+    tables.resistanceCap = typedAttributeOf(archetypeFile, "attrib_resistance_max", "damage_type", "smashing");
+    tables.damageStrengthCap = typedAttributeOf(archetypeFile, "attrib_strength_max", "damage_type", "smashing");
+    tables.rechargeStrengthCap = attributeOf(archetypeFile, "attrib_strength_max", "recharge_time");
+    tables.accuracyStrengthCap = attributeOf(archetypeFile, "attrib_strength_max", "accuracy");
     return tables;
 }
 

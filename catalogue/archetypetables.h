@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
+
+namespace simdjson::dom {
+class object;
+}
 
 namespace zarno {
 
@@ -68,10 +71,8 @@ struct ArchetypeTables {
     friend bool operator==(const ArchetypeTables &, const ArchetypeTables &) = default;
 };
 
-/// The members of an archetype file that archetypeTablesOf() reads.
-[[nodiscard]] const QStringList &archetypeTableMembers();
-
-/// Reads the named tables, base values and caps from the members of an archetype file.
-[[nodiscard]] ArchetypeTables archetypeTablesOf(const QJsonObject &archetypeFile);
+/// Reads the named tables, base values and caps from a parsed archetype file, straight from its text:
+/// some 250 KB of numbers a file, of which the tables take what they use.
+[[nodiscard]] ArchetypeTables archetypeTablesOf(const simdjson::dom::object &archetypeFile);
 
 } // namespace zarno

@@ -187,8 +187,6 @@ private:
     [[nodiscard]] static QStringList specialBoostFilesOf(const QJsonDocument &boostPowersetIndex);
     /// The members of the boost powerset index and of a special enhancement's power file that fetchSpecialBoosts() reads.
     static const QStringList boostPowersetIndexMembers;
-    /// The members of a set file that fetchBoostset() reads.
-    static const QStringList setFileMembers;
     /// The members of an archetype file that fetchArchetypes() reads.
     static const QStringList archetypeFileMembers;
     [[nodiscard]] QCoro::Task<> listPowers(Powerset *powerset);
@@ -202,6 +200,10 @@ private:
         QHash<QString, Boost *> boosts;
     };
     [[nodiscard]] Boost *categoryOrGeneric(const QString &name);
+    /// findBoost() for a name without ":", which needs no set read and so no coroutine: a load
+    /// looks up some forty thousand of them.
+    [[nodiscard]] Boost *findCategoryOrGeneric(const QString &name);
+    static void warnNotFound(const QString &asGiven, const QString &name);
 
     Catalogue &m_catalogue;
     DataSource &m_source;

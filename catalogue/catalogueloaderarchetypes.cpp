@@ -80,8 +80,7 @@ Prefetch CatalogueLoader::announceCategories(const QStringList &categoryIndexes,
     return m_source.prefetch(categoryIndexes, {}, powersetIndexes);
 }
 
-const QStringList CatalogueLoader::archetypeFileMembers
-    = QStringList{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s} + archetypeTableMembers();
+const QStringList CatalogueLoader::archetypeFileMembers{u"primary_category"_s, u"secondary_category"_s, u"display_help"_s, u"display_short_help"_s, u"icon"_s};
 
 QCoro::Task<> CatalogueLoader::fetchArchetypes()
 {
@@ -101,18 +100,18 @@ QCoro::Task<> CatalogueLoader::fetchArchetypes()
     QStringList files;
     for (const Archetype *archetype : std::as_const(archetypes))
         files.append(paths::archetypeFile(archetype->value()));
-    const Prefetch ahead = m_source.prefetch(files, archetypeFileMembers);
+    const Prefetch ahead = m_source.prefetchArchetypeFiles(files, archetypeFileMembers);
     for (Archetype *archetype : std::as_const(archetypes)) {
         const QString path = paths::archetypeFile(archetype->value());
         try {
-            const QJsonDocument document = co_await m_source.get(path, archetypeFileMembers);
-            const QJsonObject file = document.object();
+            ArchetypeFileValues values = co_await m_source.getArchetypeFile(path, archetypeFileMembers);
+            const QJsonObject file = values.members.object();
             archetype->setPrimary(file.value(u"primary_category").toString());
             archetype->setSecondary(file.value(u"secondary_category").toString());
             archetype->setDescription(file.value(u"display_help").toString());
             archetype->setBrief(file.value(u"display_short_help").toString());
             archetype->setIcon(u"img:/icon/archetypes/"_s + file.value(u"icon").toString());
-            archetype->setTables(archetypeTablesOf(file));
+            archetype->setTables(std::move(values.tables));
         } catch (const DataSourceError &error) {
             qCWarning(catalogueLog).noquote() << error.what();
         }

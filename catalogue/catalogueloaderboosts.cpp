@@ -156,8 +156,6 @@ QStringList CatalogueLoader::specialBoostFilesOf(const QJsonDocument &boostPower
     return files;
 }
 
-const QStringList CatalogueLoader::setFileMembers{u"conversion_groups"_s, u"boost_lists"_s, u"bonuses"_s, u"computed"_s};
-
 QCoro::Task<> CatalogueLoader::fetchBoosts()
 {
     const QString path = paths::boostTable.toString();
@@ -293,7 +291,7 @@ QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
     QStringList setFiles;
     for (const auto &[set, group] : std::as_const(toRead))
         setFiles.append(paths::boostSetFile(set->value()));
-    const Prefetch ahead = m_source.prefetch(setFiles, setFileMembers, setPowerFiles());
+    const Prefetch ahead = m_source.prefetch(setFiles, {}, setPowerFiles());
     for (const auto &[set, group] : std::as_const(toRead))
         co_await fetchBoostset(set, group);
 }
@@ -381,7 +379,8 @@ QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
         co_return;
     const QString path = paths::boostSetFile(set->value());
     try {
-        const QJsonDocument file = co_await m_source.get(path, setFileMembers);
+        // The pack carries set files condensed to what is read here (data/setfilemembers.json).
+        const QJsonDocument file = co_await m_source.get(path);
         // Everything is checked before anything changes: a set file that fails leaves no half-made
         // pieces behind for the next read to add to.
         const SetFileContent content = SetFileParser(path, m_catalogue.setBonusTable.value(set->value())).parse(file.object());

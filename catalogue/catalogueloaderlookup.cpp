@@ -225,8 +225,21 @@ QCoro::Task<Boost *> CatalogueLoader::findBoost(QString name)
         result = categoryOrGeneric(name);
     }
     if (!result)
-        qCWarning(catalogueLog).noquote() << u"findBoost: Not found: "_s + asGiven + u"\n\r"_s + name;
+        warnNotFound(asGiven, name);
     co_return result;
+}
+
+Boost *CatalogueLoader::findCategoryOrGeneric(const QString &name)
+{
+    Boost *result = categoryOrGeneric(name);
+    if (!result)
+        warnNotFound(name, name);
+    return result;
+}
+
+void CatalogueLoader::warnNotFound(const QString &asGiven, const QString &name)
+{
+    qCWarning(catalogueLog).noquote() << u"findBoost: Not found: "_s + asGiven + u"\n\r"_s + name;
 }
 
 QCoro::Task<Boost *> CatalogueLoader::findImportedBoost(QString name)

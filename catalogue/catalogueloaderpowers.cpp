@@ -97,7 +97,11 @@ QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
         // "Incarnate: Lore Capable" admits the slot's incarnate components, which are no enhancements.
         if (name.startsWith(u"Incarnate: "))
             continue;
-        Boost *boost = co_await findBoost(name);
+        Boost *boost = nullptr;
+        if (name.contains(u':'))
+            boost = co_await findBoost(name);
+        else
+            boost = findCategoryOrGeneric(name);
         if (!boost) {
             power->boosts()->assign(resolved);
             co_return;

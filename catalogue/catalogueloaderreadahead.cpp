@@ -44,7 +44,7 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
     const auto powerFiles = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, {}, DocumentForm::PowerFile, nullptr});
     const auto powersetIndexes = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powersetIndexesOf, {}, DocumentForm::Json, powerFiles});
     const auto categoryIndexes = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::categoryIndexesOf, {}, DocumentForm::Json, powersetIndexes});
-    const FollowUp archetypeFiles{&CatalogueLoader::archetypeFilesOf, archetypeFileMembers, DocumentForm::Json, categoryIndexes};
+    const FollowUp archetypeFiles{&CatalogueLoader::archetypeFilesOf, archetypeFileMembers, DocumentForm::ArchetypeFile, categoryIndexes};
 
     std::vector<Prefetch> reads;
     const auto pieceFiles = std::make_shared<const FollowUp>(setPowerFiles());
@@ -53,7 +53,7 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
     reads.push_back(m_source.prefetch({paths::boostPowersetIndex.toString()}, boostPowersetIndexMembers,
         FollowUp{&CatalogueLoader::specialBoostFilesOf, {}, DocumentForm::PowerFile, nullptr}));
     reads.push_back(
-        m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, setFileMembers, DocumentForm::Json, pieceFiles}));
+        m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, {}, DocumentForm::Json, pieceFiles}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));
     reads.push_back(m_source.prefetch({paths::archetypeList.toString()}, {}, archetypeFiles));
     for (Prefetch &read : announceIncarnates(ReadAhead::PowerFiles))

@@ -141,6 +141,16 @@ QCoro::Task<PowerFileValues> DataSource::getPowerFile(QString path)
     co_return std::move(read->result.powerFile);
 }
 
+QCoro::Task<ArchetypeFileValues> DataSource::getArchetypeFile(QString path, QStringList members)
+{
+    const std::shared_ptr<PendingRead> read = beginRead(path, members, DocumentForm::ArchetypeFile);
+    ReadAwaiter completion(this, read);
+    co_await completion;
+    if (!read->result.error.isEmpty())
+        throw DataSourceError(path, read->result.error);
+    co_return ArchetypeFileValues{std::move(read->result.document), std::move(read->result.archetypeTables)};
+}
+
 Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
 {
     Prefetch prefetch;
@@ -157,6 +167,15 @@ Prefetch DataSource::prefetchPowerFiles(const QStringList &paths)
     prefetch.m_source = this;
     prefetch.m_group = std::make_shared<PrefetchGroup>();
     announce(paths, {}, DocumentForm::PowerFile, nullptr, prefetch.m_group);
+    return prefetch;
+}
+
+Prefetch DataSource::prefetchArchetypeFiles(const QStringList &paths, const QStringList &members)
+{
+    Prefetch prefetch;
+    prefetch.m_source = this;
+    prefetch.m_group = std::make_shared<PrefetchGroup>();
+    announce(paths, members, DocumentForm::ArchetypeFile, nullptr, prefetch.m_group);
     return prefetch;
 }
 

@@ -115,6 +115,10 @@ public:
     /// building JSON values; throws DataSourceError as get() does.
     [[nodiscard]] QCoro::Task<PowerFileValues> getPowerFile(QString path);
 
+    /// The @p members of the archetype file at @p path and its tables, read on the worker; throws
+    /// DataSourceError as get() does.
+    [[nodiscard]] QCoro::Task<ArchetypeFileValues> getArchetypeFile(QString path, QStringList members);
+
     /**
      * Starts reading @p paths in order, so that later get() calls with the same path and members find
      * their reads under way. A path already announced is not read twice. With @p followUp, each
@@ -124,6 +128,8 @@ public:
     [[nodiscard]] Prefetch prefetch(const QStringList &paths, const QStringList &members = {}, FollowUp followUp = {});
     /// Starts reading the power files @p paths ahead of their getPowerFile() calls.
     [[nodiscard]] Prefetch prefetchPowerFiles(const QStringList &paths);
+    /// Starts reading the archetype files @p paths ahead of their getArchetypeFile() calls.
+    [[nodiscard]] Prefetch prefetchArchetypeFiles(const QStringList &paths, const QStringList &members);
 
     /// Reads made so far through get(), failed ones included.
     [[nodiscard]] int readCount() const

@@ -118,8 +118,9 @@ struct TextHash {
     }
 };
 
-/// The few hundred words that effect templates are written in (attribs, aspects, targets, tables,
-/// tags), each made once per worker and shared by the thousands of templates that use it.
+/// The few hundred words that effect templates and power files are written in (attribs, aspects,
+/// targets, tables, enhancement types, set categories), each made once per worker and shared by the
+/// thousands of templates and powers that use it.
 QString wordOf(std::string_view text, bool lowerCase = false)
 {
     using Words = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
@@ -154,18 +155,35 @@ QStringList wordsOf(simdjson::dom::object object, std::string_view key)
     return words;
 }
 
-/// Flags are written with their number ("IgnoreStrength (4)"); true where @p object's flags hold @p name.
-bool hasFlag(simdjson::dom::object object, std::string_view name)
+/// The flags of @p object that the effects read; they are written with their number ("IgnoreStrength (4)").
+struct Flags {
+    bool pvpOnly = false;
+    bool ignoresStrength = false;
+    bool boosts = false;
+    bool ignoresDiminishing = false;
+};
+
+Flags flagsOf(simdjson::dom::object object)
 {
+    Flags found;
     simdjson::dom::array flags;
     if (object.at_key("flags").get_array().get(flags) != simdjson::SUCCESS)
-        return false;
+        return found;
     for (const simdjson::dom::element item : flags) {
         std::string_view flag;
-        if (item.get_string().get(flag) == simdjson::SUCCESS && flag.starts_with(name) && (flag.size() == name.size() || flag[name.size()] == ' '))
-            return true;
+        if (item.get_string().get(flag) != simdjson::SUCCESS)
+            continue;
+        flag = flag.substr(0, flag.find(' '));
+        if (flag == "PVPOnly")
+            found.pvpOnly = true;
+        else if (flag == "IgnoreStrength")
+            found.ignoresStrength = true;
+        else if (flag == "Boost")
+            found.boosts = true;
+        else if (flag == "BoostIgnoreDiminishing")
+            found.ignoresDiminishing = true;
     }
-    return false;
+    return found;
 }
 
 EffectTemplate templateOf(simdjson::dom::object object)
@@ -178,9 +196,10 @@ EffectTemplate templateOf(simdjson::dom::object object)
     effect.scale = numberOf(object, "scale");
     effect.magnitude = numberOf(object, "magnitude", 1.0);
     effect.type = wordOf(object, "type");
-    effect.ignoresStrength = hasFlag(object, "IgnoreStrength");
-    effect.boosts = hasFlag(object, "Boost");
-    effect.ignoresDiminishing = hasFlag(object, "BoostIgnoreDiminishing");
+    const Flags flags = flagsOf(object);
+    effect.ignoresStrength = flags.ignoresStrength;
+    effect.boosts = flags.boosts;
+    effect.ignoresDiminishing = flags.ignoresDiminishing;
     simdjson::dom::object params;
     if (object.at_key("params").get_object().get(params) == simdjson::SUCCESS)
         effect.grantedPowers = textsOf(params, "power_names");
@@ -198,7 +217,7 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
         if (item.get_object().get(member) != simdjson::SUCCESS)
             continue;
         EffectGroup group;
-        group.pvpOnly = hasFlag(member, "PVPOnly");
+        group.pvpOnly = flagsOf(member).pvpOnly;
         group.requiresExpression = textOf(member, "requires_expression");
         group.chance = numberOf(member, "chance", 1.0);
         simdjson::dom::array templates;
@@ -215,7 +234,7 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
     return groups;
 }
 
-PowerEffects effectsOf(simdjson::dom::object file)
+PowerEffects effectsOf(simdjson::dom::object file, const QStringList &boostsAllowed)
 {
     PowerEffects effects;
     effects.rechargeTime = numberOf(file, "recharge_time");
@@ -224,13 +243,13 @@ PowerEffects effectsOf(simdjson::dom::object file)
     effects.ignoresStrength = booleanOf(file, "ignore_strength");
     // A power centred on its caster reaches the caster along with friends (the set bonuses, which
     // name only the caster's pets), but not along with foes (a damage aura).
-    const QStringList affected = textsOf(file, "targets_affected");
+    const QStringList affected = wordsOf(file, "targets_affected");
     const bool namesCaster = affected.contains(u"Self"_s) || affected.contains(u"Caster"_s);
     const bool onFoes = std::ranges::any_of(affected, [](const QString &target) {
         return target.startsWith(u"Foe");
     });
     effects.affectsSelf = namesCaster || (textOf(file, "target_type") == u"Self" && !onFoes);
-    effects.enhancementType = textsOf(file, "boosts_allowed").value(0);
+    effects.enhancementType = boostsAllowed.value(0);
     effects.groups = groupsOf(file, "effects");
     return effects;
 }
@@ -246,9 +265,10 @@ PowerFileValues powerFileValues(simdjson::dom::object file)
     values.description = textOf(file, "display_help");
     values.requirements = textOf(file, "requires");
     values.type = textOf(file, "type");
-    values.boostsAllowed = textsOf(file, "boosts_allowed");
-    values.allowedBoostsetCats = textsOf(file, "allowed_boostset_cats");
-    values.effects = effectsOf(file);
+    // Enhancement types and set categories are a few dozen words that thousands of powers share.
+    values.boostsAllowed = wordsOf(file, "boosts_allowed");
+    values.allowedBoostsetCats = wordsOf(file, "allowed_boostset_cats");
+    values.effects = effectsOf(file, values.boostsAllowed);
     return values;
 }
 
@@ -261,11 +281,22 @@ DocumentRead failure(QString reason)
     return read;
 }
 
-template<typename Json>
-DocumentRead documentOf(const Json &json)
+DocumentRead documentOf(const QJsonObject &object)
 {
     DocumentRead read;
-    read.document = QJsonDocument(json);
+    read.document = QJsonDocument(object);
+    return read;
+}
+
+DocumentRead wholeDocument(const QByteArray &content)
+{
+    QJsonParseError error;
+    DocumentRead read;
+    read.document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        return failure(u"not a JSON document: "_s + error.errorString());
+    if (read.document.isNull())
+        return failure(u"not a JSON object or array"_s);
     return read;
 }
 
@@ -284,6 +315,11 @@ DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStri
     const std::optional<BundleAnswer> answer = bundle.answer(path);
     if (!answer || answer->missed)
         return failure(u"no such file"_s);
+
+    // A whole document as JSON values: Qt's parser builds them straight from the text, two to three
+    // times faster than turning a parsed document into values one by one.
+    if (form == DocumentForm::Json && members.isEmpty())
+        return wholeDocument(answer->content);
 
     // One parser per thread: it keeps its buffers from one document to the next.
     thread_local simdjson::dom::parser parser;
@@ -308,15 +344,17 @@ DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStri
         read.powerFile = powerFileValues(simdjson::dom::object(root));
         return read;
     }
-    if (root.is_object()) {
+    if (form == DocumentForm::ArchetypeFile) {
+        if (!root.is_object())
+            return failure(u"not a JSON object"_s);
         const simdjson::dom::object object(root);
-        return documentOf(members.isEmpty() ? toJsonValue(root).toObject() : selectedMembers(object, members));
+        DocumentRead read = documentOf(selectedMembers(object, members));
+        read.archetypeTables = archetypeTablesOf(object);
+        return read;
     }
-    if (!members.isEmpty())
+    if (!root.is_object())
         return failure(u"not a JSON object"_s);
-    if (root.is_array())
-        return documentOf(toJsonValue(root).toArray());
-    return failure(u"not a JSON object or array"_s);
+    return documentOf(selectedMembers(simdjson::dom::object(root), members));
 }
 
 } // namespace zarno

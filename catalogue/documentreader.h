@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/archetypetables.h"
 #include "catalogue/effects.h"
 
 #include <QJsonDocument>
@@ -16,6 +17,9 @@ enum class DocumentForm {
     Json,
     /// PowerFileValues: the members of a power file that the catalogue takes, as plain values.
     PowerFile,
+    /// The members asked for as a QJsonDocument, and the file's ArchetypeTables read straight from
+    /// the text: an archetype file's tables are far too many numbers to make JSON values of.
+    ArchetypeFile,
 };
 
 /// What the catalogue takes from a power file, read straight from the parsed text.
@@ -37,6 +41,13 @@ struct PowerFileValues {
     PowerEffects effects;
 };
 
+/// What the catalogue takes from an archetype file.
+struct ArchetypeFileValues {
+    /// The members asked for.
+    QJsonDocument members;
+    ArchetypeTables tables;
+};
+
 /// The members of a power file that PowerFileValues holds.
 [[nodiscard]] const QStringList &powerFileMembers();
 
@@ -46,6 +57,7 @@ struct DocumentRead {
     /// Empty when the read succeeded.
     QString error;
     PowerFileValues powerFile;
+    ArchetypeTables archetypeTables;
 };
 
 /**
@@ -55,7 +67,8 @@ struct DocumentRead {
  * The whole text is validated. With @p members, only those members of the top-level object are turned
  * into the result (the loaders read a handful of the hundred-odd members of a power file); the document
  * must then be an object. In the form PowerFile no JSON values are built at all: the document must be
- * an object, and @p members are not used.
+ * an object, and @p members are not used. The form ArchetypeFile takes @p members as Json does and the
+ * tables besides.
  */
 [[nodiscard]] DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStringList &members = {}, DocumentForm form = DocumentForm::Json);
 
