@@ -52,8 +52,7 @@ std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
         m_source.prefetch({paths::boostTable.toString()}, {}, FollowUp{&CatalogueLoader::inventionPowerFilesOf, {}, DocumentForm::PowerFile, nullptr}));
     reads.push_back(m_source.prefetch({paths::boostPowersetIndex.toString()}, boostPowersetIndexMembers,
         FollowUp{&CatalogueLoader::specialBoostFilesOf, {}, DocumentForm::PowerFile, nullptr}));
-    reads.push_back(
-        m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, {}, DocumentForm::Json, pieceFiles}));
+    reads.push_back(m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, {}, DocumentForm::Json, pieceFiles}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));
     reads.push_back(m_source.prefetch({paths::archetypeList.toString()}, {}, archetypeFiles));
     for (Prefetch &read : announceIncarnates(ReadAhead::PowerFiles))

@@ -91,7 +91,8 @@ protected:
         QProcess process;
         process.start(QStringLiteral(ZARNO_PACKER),
             {u"--output"_s, output, u"--quality"_s, u"1"_s, u"--tree"_s, u"json="_s + condenseFixture + u"/tree/json"_s, u"--condense"_s,
-                condenseFixture + u"/rules.json"_s, u"--condense"_s, condenseFixture + u"/set_rules.json"_s, u"--exclude"_s, u"json/powers/pets/lore_pet_*/**"_s});
+                condenseFixture + u"/rules.json"_s, u"--condense"_s, condenseFixture + u"/set_rules.json"_s, u"--exclude"_s,
+                u"json/powers/pets/lore_pet_*/**"_s});
         process.waitForFinished(30000);
         s_bundle = zarno::Bundle::openFile(output);
     }
@@ -134,9 +135,8 @@ TEST_F(PackerShapes, IndexesAndOtherJsonAreOnlyMinified)
 TEST_F(PackerShapes, ExcludedFoldersStayOutWithEverythingUnderThem)
 {
     EXPECT_EQ(s_bundle->paths(),
-        (QStringList{
-            u"json/other.json"_s, u"json/powers/blasts/fire/blast.json"_s, u"json/powers/blasts/fire/index.json"_s, u"json/powers/pets/lore/lore.json"_s,
-            u"json/sets/gambler.json"_s}));
+        (QStringList{u"json/other.json"_s, u"json/powers/blasts/fire/blast.json"_s, u"json/powers/blasts/fire/index.json"_s,
+            u"json/powers/pets/lore/lore.json"_s, u"json/sets/gambler.json"_s}));
 }
 
 } // namespace
