@@ -140,13 +140,18 @@ std::optional<QByteArray> Bundle::read(QStringView key) const
     if (!entry) {
         return std::nullopt;
     }
+    return decompressed(*entry);
+}
+
+std::optional<QByteArray> Bundle::decompressed(const Entry &entry) const
+{
     QByteArray content;
-    content.reserve(entry->rawLength + readableSlack);
-    content.resize(entry->rawLength);
-    size_t decodedLength = entry->rawLength;
+    content.reserve(entry.rawLength + readableSlack);
+    content.resize(entry.rawLength);
+    size_t decodedLength = entry.rawLength;
     const BrotliDecoderResult result = BrotliDecoderDecompress(
-        size_t(entry->data.size()), reinterpret_cast<const uint8_t *>(entry->data.data()), &decodedLength, reinterpret_cast<uint8_t *>(content.data()));
-    if (result != BROTLI_DECODER_RESULT_SUCCESS || decodedLength != entry->rawLength) {
+        size_t(entry.data.size()), reinterpret_cast<const uint8_t *>(entry.data.data()), &decodedLength, reinterpret_cast<uint8_t *>(content.data()));
+    if (result != BROTLI_DECODER_RESULT_SUCCESS || decodedLength != entry.rawLength) {
         return std::nullopt;
     }
     return content;
@@ -154,17 +159,20 @@ std::optional<QByteArray> Bundle::read(QStringView key) const
 
 std::optional<BundleAnswer> Bundle::answer(QStringView requestPath) const
 {
-    const ResolvedPath resolved = resolvePath(requestPath, [this](QStringView key) {
-        return contains(key);
+    // The entry of the key the path resolves to, found once.
+    const Entry *entry = nullptr;
+    const ResolvedPath resolved = resolvePath(requestPath, [this, &entry](QStringView key) {
+        entry = find(key);
+        return entry != nullptr;
     });
     if (resolved.missed) {
         const QByteArray line = "zarno: not in bundle: " + requestPath.toUtf8() + '\n';
         std::fputs(line.constData(), stderr);
     }
-    if (resolved.key.isEmpty()) {
+    if (!entry) {
         return std::nullopt;
     }
-    std::optional<QByteArray> content = read(resolved.key);
+    std::optional<QByteArray> content = decompressed(*entry);
     if (!content) {
         return std::nullopt;
     }

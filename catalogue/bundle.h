@@ -82,6 +82,7 @@ public:
 private:
     struct Entry;
     [[nodiscard]] const Entry *find(QStringView key) const;
+    [[nodiscard]] std::optional<QByteArray> decompressed(const Entry &entry) const;
 
     QByteArrayView m_pack;
     std::unique_ptr<QFile> m_file;

@@ -212,6 +212,7 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
     simdjson::dom::array array;
     if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
         return groups;
+    groups.reserve(qsizetype(array.size()));
     for (const simdjson::dom::element item : array) {
         simdjson::dom::object member;
         if (item.get_object().get(member) != simdjson::SUCCESS)
@@ -222,6 +223,7 @@ QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
         group.chance = numberOf(member, "chance", 1.0);
         simdjson::dom::array templates;
         if (member.at_key("templates").get_array().get(templates) == simdjson::SUCCESS) {
+            group.templates.reserve(qsizetype(templates.size()));
             for (const simdjson::dom::element entry : templates) {
                 simdjson::dom::object templateObject;
                 if (entry.get_object().get(templateObject) == simdjson::SUCCESS)

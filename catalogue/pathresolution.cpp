@@ -21,8 +21,9 @@ QString keyOfRequest(QStringView path)
     if (path.endsWith(u'/')) {
         path.chop(1);
     }
-    // Decoding after the cut keeps an encoded "%3F" or "%23" part of the name.
-    QString key = QString::fromUtf8(QByteArray::fromPercentEncoding(path.toUtf8()));
+    // Decoding after the cut keeps an encoded "%3F" or "%23" part of the name. The loaders' paths
+    // hold nothing encoded, and skip the round trip through UTF-8.
+    QString key = path.contains(u'%') ? QString::fromUtf8(QByteArray::fromPercentEncoding(path.toUtf8())) : path.toString();
     if (key.startsWith(u'/')) {
         key.remove(0, 1);
     }
