@@ -235,6 +235,23 @@ TEST_F(ScreenshotTest, BuildTextDialog)
     ASSERT_TRUE(buildCard());
     QMetaObject::invokeMethod(buildCard(), "showBuildText");
     expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
+
+    // The same build in each text form a player posts.
+    auto *fileType = m_window->findChild<QObject *>(u"fileType"_s);
+    ASSERT_TRUE(fileType);
+    const std::pair<QString, QString> forms[]
+        = {{u"Forum (BBCode)"_s, u"build-text-bbcode"_s}, {u"Markdown"_s, u"build-text-markdown"_s}, {u"Plain Text"_s, u"build-text-plain"_s}};
+    for (const auto &[label, picture] : forms) {
+        int index = -1;
+        for (int row = 0; row < m_store->fileTypeOptions()->size(); ++row) {
+            if (m_store->fileTypeOptions()->at(row)->label() == label)
+                index = row;
+        }
+        ASSERT_GE(index, 0) << label.toStdString();
+        fileType->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(fileType, "activated", Q_ARG(int, index));
+        expectPicture(shoot({1280, 800}, picture), {1280, 800});
+    }
 }
 
 TEST_F(ScreenshotTest, SetBonusesBesideTheBuild)
