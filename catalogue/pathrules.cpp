@@ -1,5 +1,7 @@
 #include "catalogue/pathrules.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno::paths {
@@ -44,15 +46,25 @@ QString powersetIndex(const QString &powersetFolder, const QString &powerFolder)
 
 QString powerFile(const QString &powerValue)
 {
-    QString path = powersFolder() + powerValue + u".json"_s;
-    const qsizetype valueEnd = powersFolder().size() + powerValue.size();
-    for (qsizetype i = powersFolder().size(); i < valueEnd; ++i) {
-        if (path.at(i) == u'.')
-            path[i] = u'/';
-        else if (path.at(i) == u':')
-            path[i] = u'_';
+    // Written in one pass into one allocation: every power file read goes through here.
+    const QString folder = powersFolder();
+    constexpr QStringView suffix = u".json";
+    QString path(folder.size() + powerValue.size() + suffix.size(), Qt::Uninitialized);
+    QChar *out = std::copy(folder.cbegin(), folder.cend(), path.data());
+    for (const QChar c : powerValue) {
+        char16_t unit = c.unicode();
+        if (unit >= 0x80)
+            return lowerCased(folder + QString(powerValue).replace(u'.', u'/').replace(u':', u'_') + suffix.toString(), folder.size());
+        if (unit == u'.')
+            unit = u'/';
+        else if (unit == u':')
+            unit = u'_';
+        else if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit - u'A' + u'a');
+        *out++ = QChar(unit);
     }
-    return lowerCased(std::move(path), powersFolder().size());
+    std::copy(suffix.cbegin(), suffix.cend(), out);
+    return path;
 }
 
 QString boostPowerFile(const QString &boostName)

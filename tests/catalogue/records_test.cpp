@@ -118,6 +118,7 @@ TEST(PathRules, BuildTheDataSetPaths)
         {"power with colon and blank", paths::powerFile(u"Teamwork.Teamwork.Combat_Training:_Defensive"_s),
             u"/json/homecoming/powers/teamwork/teamwork/combat_training__defensive.json"_s},
         {"mixed-case power", paths::powerFile(u"Blaster_Ranged.Fire_Blast.Flares"_s), u"/json/homecoming/powers/blaster_ranged/fire_blast/flares.json"_s},
+        {"power beyond ASCII", paths::powerFile(u"Pool.Ÿ_Set.Élan:X"_s), u"/json/homecoming/powers/pool/ÿ_set/élan_x.json"_s},
         {"category with capitals", paths::categoryIndex(u"Blaster_RANGED"_s), u"/json/homecoming/powers/blaster_ranged/index.json"_s},
         {"empty category", paths::categoryIndex({}), u"/json/homecoming/powers//index.json"_s},
         {"powerset index", paths::powersetIndex(u"Pool"_s, u"Force_Of_Will"_s), u"/json/homecoming/powers/pool/force_of_will/index.json"_s},
