@@ -70,6 +70,10 @@ QCoro::Task<> LoadSequence::fetchDatabase()
     });
     m_setState(LoadState::Loading);
     m_loader.dataSource().setActiveWorkers(DataSource::workerCount);
+    // Each step announces its own files as it begins, but in mode 1 all of them are known now:
+    // announced at once, the workers never wait for the GUI thread to reach the next step.
+    if (m_readAhead.empty() && m_loader.loadMode() == 1)
+        m_readAhead = m_loader.announceStartUpLoad();
     const NotificationHandle toast = m_notifications.raise({
         .kind = NotificationKind::Ongoing,
         .message = u"Loading Boosts."_s,

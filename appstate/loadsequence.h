@@ -47,7 +47,8 @@ public:
     LoadSequence &operator=(const LoadSequence &) = delete;
 
     /// The start-up load in nine steps, as far as the loader's load mode says: the inherents end with
-    /// mapBuildInherents(), then come the incarnates and accolades.
+    /// mapBuildInherents(), then come the incarnates and accolades. In mode 1 it reads ahead through
+    /// all nine steps, as readAhead() does, unless that has begun already.
     [[nodiscard]] QCoro::Task<> fetchDatabase();
     /**
      * Starts the reads of the next start-up load in mode 1 before the load itself: a host calls it
