@@ -4,8 +4,6 @@
 #include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "appstate/sessionsteps.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "character/buildstatenames.h"
 #include "tests/testsupport.h"
 
@@ -22,6 +20,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using zarno::testing::LoadedStore;
 using zarno::testing::sampleFiles;
 
 class SessionStepsTest : public ::testing::Test
@@ -29,23 +28,16 @@ class SessionStepsTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-        s_source = std::make_unique<DataSource>(*s_bundle);
-        s_store = std::make_unique<PlannerStore>(*s_source);
-        s_store->setFetchLoadType(1);
-        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
-        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
+        s_loaded = std::make_unique<LoadedStore>();
     }
     static void TearDownTestSuite()
     {
-        s_store.reset();
-        s_source.reset();
-        s_bundle.reset();
+        s_loaded.reset();
     }
 
     static PlannerStore &store()
     {
-        return *s_store;
+        return s_loaded->store();
     }
     static void open(const QString &path)
     {
@@ -74,9 +66,7 @@ protected:
         return resolveBuildState(named, store().build(), store().selection(), store().catalogue());
     }
 
-    static inline std::unique_ptr<Bundle> s_bundle;
-    static inline std::unique_ptr<DataSource> s_source;
-    static inline std::unique_ptr<PlannerStore> s_store;
+    static inline std::unique_ptr<LoadedStore> s_loaded;
 };
 
 TEST_F(SessionStepsTest, EverySampleBuildComesBackAsTheSameState)

@@ -3,11 +3,10 @@
 #include "appstate/plannerstore.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "character/buildinvariants.h"
 #include "character/enhancementslotrules.h"
 #include "character/powerassignment.h"
+#include "tests/testsupport.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -16,19 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using zarno::testing::LoadedStore;
 
 namespace {
 
@@ -133,25 +124,18 @@ protected:
     {
         // The store writes every exported and imported build to the debug console.
         QLoggingCategory::setFilterRules(u"zarno.*.debug=false"_s);
-        s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-        s_source = std::make_unique<DataSource>(*s_bundle);
-        s_store = std::make_unique<PlannerStore>(*s_source);
-        s_store->setFetchLoadType(1);
-        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
-        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
-        const Selection &selection = s_store->selection();
+        s_loaded = std::make_unique<LoadedStore>();
+        const Selection &selection = s_loaded->store().selection();
         s_placeholders = {selection.pool1Model(), selection.pool2Model(), selection.pool3Model(), selection.pool4Model(), selection.epicModel()};
     }
     static void TearDownTestSuite()
     {
-        s_store.reset();
-        s_source.reset();
-        s_bundle.reset();
+        s_loaded.reset();
     }
 
     PlannerStore &store()
     {
-        return *s_store;
+        return s_loaded->store();
     }
 
     template<typename List>
@@ -274,9 +258,7 @@ protected:
 
     std::mt19937 random{20260512};
 
-    static inline std::unique_ptr<Bundle> s_bundle;
-    static inline std::unique_ptr<DataSource> s_source;
-    static inline std::unique_ptr<PlannerStore> s_store;
+    static inline std::unique_ptr<LoadedStore> s_loaded;
     // The selections' own "Select ..." records: pools 1 to 4, then the epic.
     static inline QList<Powerset *> s_placeholders;
 };

@@ -24,6 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using zarno::testing::LoadedStore;
 using zarno::testing::sampleFiles;
 
 namespace {
@@ -59,23 +60,16 @@ protected:
     // The whole catalogue is loaded once, as the desktop program loads it at start-up.
     static void SetUpTestSuite()
     {
-        s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-        s_source = std::make_unique<DataSource>(*s_bundle);
-        s_store = std::make_unique<PlannerStore>(*s_source);
-        s_store->setFetchLoadType(1);
-        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
-        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
+        s_loaded = std::make_unique<LoadedStore>();
     }
     static void TearDownTestSuite()
     {
-        s_store.reset();
-        s_source.reset();
-        s_bundle.reset();
+        s_loaded.reset();
     }
 
     static PlannerStore &store()
     {
-        return *s_store;
+        return s_loaded->store();
     }
 
     static bool catalogueKnows(const QString &value)
@@ -99,9 +93,7 @@ protected:
         return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
 
-    static inline std::unique_ptr<Bundle> s_bundle;
-    static inline std::unique_ptr<DataSource> s_source;
-    static inline std::unique_ptr<PlannerStore> s_store;
+    static inline std::unique_ptr<LoadedStore> s_loaded;
 };
 
 TEST_F(MbdSamplesTest, EveryPickThatTheCatalogueKnowsIsPlaced)
