@@ -82,6 +82,28 @@ private:
     PlannerStore m_store;
 };
 
+/** @brief A test suite that shares one LoadedStore, loaded before its first test. */
+class LoadedStoreTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_loaded = std::make_unique<LoadedStore>();
+    }
+    static void TearDownTestSuite()
+    {
+        s_loaded.reset();
+    }
+
+    [[nodiscard]] static PlannerStore &store()
+    {
+        return s_loaded->store();
+    }
+
+private:
+    static inline std::unique_ptr<LoadedStore> s_loaded;
+};
+
 #ifdef ZARNO_TOOL
 /// Runs the built `zarno` with @p arguments as a user would; a run that does not end in time fails the test.
 inline ToolRun runZarno(const QStringList &arguments, int timeoutMs = 120000)

@@ -16,29 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-using zarno::testing::LoadedStore;
+using zarno::testing::LoadedStoreTest;
 using zarno::testing::sampleFiles;
 
-class SessionStepsTest : public ::testing::Test
+class SessionStepsTest : public LoadedStoreTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_loaded = std::make_unique<LoadedStore>();
-    }
-    static void TearDownTestSuite()
-    {
-        s_loaded.reset();
-    }
-
-    static PlannerStore &store()
-    {
-        return s_loaded->store();
-    }
     static void open(const QString &path)
     {
         QFile file(path);
@@ -65,8 +51,6 @@ protected:
     {
         return resolveBuildState(named, store().build(), store().selection(), store().catalogue());
     }
-
-    static inline std::unique_ptr<LoadedStore> s_loaded;
 };
 
 TEST_F(SessionStepsTest, EverySampleBuildComesBackAsTheSameState)

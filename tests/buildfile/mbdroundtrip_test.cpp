@@ -14,12 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-using zarno::testing::LoadedStore;
+using zarno::testing::LoadedStoreTest;
 
 namespace {
 
@@ -117,27 +116,17 @@ QJsonObject withoutMember(QJsonObject file, const QString &member)
 
 } // namespace
 
-class MbdRoundTripTest : public ::testing::Test
+class MbdRoundTripTest : public LoadedStoreTest
 {
 protected:
     static void SetUpTestSuite()
     {
         // The store writes every exported and imported build to the debug console.
         QLoggingCategory::setFilterRules(u"zarno.*.debug=false"_s);
-        s_loaded = std::make_unique<LoadedStore>();
-        const Selection &selection = s_loaded->store().selection();
+        LoadedStoreTest::SetUpTestSuite();
+        const Selection &selection = store().selection();
         s_placeholders = {selection.pool1Model(), selection.pool2Model(), selection.pool3Model(), selection.pool4Model(), selection.epicModel()};
     }
-    static void TearDownTestSuite()
-    {
-        s_loaded.reset();
-    }
-
-    PlannerStore &store()
-    {
-        return s_loaded->store();
-    }
-
     template<typename List>
     auto pick(const List &list) -> decltype(list.at(0))
     {
@@ -257,8 +246,6 @@ protected:
     }
 
     std::mt19937 random{20260512};
-
-    static inline std::unique_ptr<LoadedStore> s_loaded;
     // The selections' own "Select ..." records: pools 1 to 4, then the epic.
     static inline QList<Powerset *> s_placeholders;
 };

@@ -24,7 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-using zarno::testing::LoadedStore;
+using zarno::testing::LoadedStoreTest;
 using zarno::testing::sampleFiles;
 
 namespace {
@@ -54,24 +54,9 @@ QList<std::pair<QString, QString>> enhancementsOf(const QJsonObject &file)
 
 } // namespace
 
-class MbdSamplesTest : public ::testing::Test
+class MbdSamplesTest : public LoadedStoreTest
 {
 protected:
-    // The whole catalogue is loaded once, as the desktop program loads it at start-up.
-    static void SetUpTestSuite()
-    {
-        s_loaded = std::make_unique<LoadedStore>();
-    }
-    static void TearDownTestSuite()
-    {
-        s_loaded.reset();
-    }
-
-    static PlannerStore &store()
-    {
-        return s_loaded->store();
-    }
-
     static bool catalogueKnows(const QString &value)
     {
         QList<const RecordList<Powerset> *> lists{store().pools(), store().inherents()};
@@ -92,8 +77,6 @@ protected:
     {
         return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
-
-    static inline std::unique_ptr<LoadedStore> s_loaded;
 };
 
 TEST_F(MbdSamplesTest, EveryPickThatTheCatalogueKnowsIsPlaced)
