@@ -1,5 +1,6 @@
 #include "appstate/setbonusmodel.h"
 
+#include "appstate/buildwatcher.h"
 #include "character/build.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,85 +79,25 @@ QList<BonusLine> totalLines(const QList<BonusFigure> &totals)
     return lines;
 }
 
-/// Connects each list's structural changes to @p slot.
-template<typename Slot>
-void onListChanges(const ObjectListModel &list, QObject *receiver, Slot slot, QList<QMetaObject::Connection> &connections)
-{
-    connections.append(QObject::connect(&list, &ObjectListModel::rowsInserted, receiver, slot));
-    connections.append(QObject::connect(&list, &ObjectListModel::rowsRemoved, receiver, slot));
-    connections.append(QObject::connect(&list, &ObjectListModel::modelReset, receiver, slot));
-}
-
 } // namespace
 
 SetBonusModel::SetBonusModel(Build &build, QObject *parent)
     : QObject(parent)
     , m_build(build)
+    , m_watcher(new BuildWatcher(build, {&BuildSlotEntry::powerChanged}, {&EnhancementSlot::boostChanged}, this))
     , m_sets(new SlottedSetModel(this))
     , m_globals(new BonusLineModel(this))
     , m_pvpBonuses(new BonusLineModel(this))
     , m_totals(new BonusLineModel(this))
 {
-    QList<QMetaObject::Connection> lasting;
-    onListChanges(
-        m_build.buildSlots, this,
-        [this] {
-            watchBuild();
-        },
-        lasting);
-    onListChanges(
-        m_build.inherentSlots, this,
-        [this] {
-            watchBuild();
-        },
-        lasting);
-    watchBuild();
-}
-
-void SetBonusModel::watchBuild()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_recordConnections))
-        disconnect(connection);
-    m_recordConnections.clear();
-    const auto recompute = [this] {
-        markStale();
-    };
-    for (const RecordList<BuildSlotEntry> *positions : {&m_build.buildSlots, &m_build.inherentSlots}) {
-        for (BuildSlotEntry *position : *positions) {
-            m_recordConnections.append(connect(position, &BuildSlotEntry::powerChanged, this, recompute));
-            onListChanges(
-                *position->enhancementSlots(), this,
-                [this] {
-                    watchBuild();
-                },
-                m_recordConnections);
-            for (EnhancementSlot *slot : *position->enhancementSlots())
-                m_recordConnections.append(connect(slot, &EnhancementSlot::boostChanged, this, recompute));
-        }
-    }
-    markStale();
-}
-
-void SetBonusModel::markStale()
-{
-    m_stale = true;
-    if (m_announcing)
-        return;
-    m_announcing = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_announcing = false;
-            refreshModels();
-        },
-        Qt::QueuedConnection);
+    connect(m_watcher, &BuildWatcher::settled, this, &SetBonusModel::refreshModels);
 }
 
 const SetBonusSummary &SetBonusModel::summary() const
 {
-    if (m_stale) {
+    if (m_watcher->isStale()) {
         m_summary = summarizeSetBonuses(m_build);
-        m_stale = false;
+        m_watcher->markRecomputed();
     }
     return m_summary;
 }

@@ -9,6 +9,7 @@
 namespace zarno {
 
 class Build;
+class BuildWatcher;
 
 /**
  * @brief The set bonuses of the build, for the views; recomputed at every change of the build.
@@ -43,20 +44,15 @@ Q_SIGNALS:
     void changed();
 
 private:
-    /// Follows every position and slot the build holds now; called whenever its lists change.
-    void watchBuild();
-    void markStale();
     void refreshModels();
 
     Build &m_build;
     mutable SetBonusSummary m_summary;
-    mutable bool m_stale = true;
-    bool m_announcing = false;
+    BuildWatcher *m_watcher;
     SlottedSetModel *m_sets;
     BonusLineModel *m_globals;
     BonusLineModel *m_pvpBonuses;
     BonusLineModel *m_totals;
-    QList<QMetaObject::Connection> m_recordConnections;
 };
 
 } // namespace zarno

@@ -1,5 +1,6 @@
 #include "appstate/totalsmodel.h"
 
+#include "appstate/buildwatcher.h"
 #include "appstate/powerfigurestext.h"
 #include "character/build.h"
 #include "character/selection.h"
@@ -7,83 +8,26 @@
 
 namespace zarno {
 
-namespace {
-
-/// Connects each list's structural changes to @p slot.
-template<typename Slot>
-void onListChanges(const ObjectListModel &list, QObject *receiver, Slot slot, QList<QMetaObject::Connection> &connections)
-{
-    connections.append(QObject::connect(&list, &ObjectListModel::rowsInserted, receiver, slot));
-    connections.append(QObject::connect(&list, &ObjectListModel::rowsRemoved, receiver, slot));
-    connections.append(QObject::connect(&list, &ObjectListModel::modelReset, receiver, slot));
-}
-
-} // namespace
-
 TotalsModel::TotalsModel(Build &build, Catalogue &catalogue, Selection &selection, QObject *parent)
     : QAbstractListModel(parent)
     , m_build(build)
     , m_catalogue(catalogue)
     , m_selection(selection)
+    , m_watcher(new BuildWatcher(build, {&BuildSlotEntry::powerChanged, &BuildSlotEntry::statIncludeChanged},
+          {&EnhancementSlot::boostChanged, &EnhancementSlot::ioLevelChanged, &EnhancementSlot::relativeLevelChanged, &EnhancementSlot::gradeChanged}, this))
 {
-    const auto rewatch = [this] {
-        watchBuild();
-    };
     const auto stale = [this] {
-        markStale();
+        m_watcher->markStale();
     };
-    QList<QMetaObject::Connection> lasting;
-    onListChanges(m_build.buildSlots, this, rewatch, lasting);
-    onListChanges(m_build.inherentSlots, this, rewatch, lasting);
-    onListChanges(m_build.accolades, this, stale, lasting);
+    connect(&m_build.accolades, &ObjectListModel::rowsInserted, this, stale);
+    connect(&m_build.accolades, &ObjectListModel::rowsRemoved, this, stale);
+    connect(&m_build.accolades, &ObjectListModel::modelReset, this, stale);
     connect(&m_build, &Build::incarnatesChanged, this, stale);
     connect(&m_selection, &Selection::archetypeModelChanged, this, stale);
+    connect(m_watcher, &BuildWatcher::settled, this, &TotalsModel::refresh);
+    // The rows exist from the start; the first turn of the event loop recomputes them like any change.
     recomputeIfStale();
-    watchBuild();
-}
-
-void TotalsModel::watchBuild()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_recordConnections))
-        disconnect(connection);
-    m_recordConnections.clear();
-    const auto stale = [this] {
-        markStale();
-    };
-    for (const RecordList<BuildSlotEntry> *positions : {&m_build.buildSlots, &m_build.inherentSlots}) {
-        for (BuildSlotEntry *position : *positions) {
-            m_recordConnections.append(connect(position, &BuildSlotEntry::powerChanged, this, stale));
-            m_recordConnections.append(connect(position, &BuildSlotEntry::statIncludeChanged, this, stale));
-            onListChanges(
-                *position->enhancementSlots(), this,
-                [this] {
-                    watchBuild();
-                },
-                m_recordConnections);
-            for (EnhancementSlot *slot : *position->enhancementSlots()) {
-                m_recordConnections.append(connect(slot, &EnhancementSlot::boostChanged, this, stale));
-                m_recordConnections.append(connect(slot, &EnhancementSlot::ioLevelChanged, this, stale));
-                m_recordConnections.append(connect(slot, &EnhancementSlot::relativeLevelChanged, this, stale));
-                m_recordConnections.append(connect(slot, &EnhancementSlot::gradeChanged, this, stale));
-            }
-        }
-    }
-    markStale();
-}
-
-void TotalsModel::markStale()
-{
-    m_stale = true;
-    if (m_announcing)
-        return;
-    m_announcing = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_announcing = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
+    m_watcher->markStale();
 }
 
 void TotalsModel::refresh()
@@ -105,7 +49,7 @@ void TotalsModel::refresh()
 
 void TotalsModel::recomputeIfStale() const
 {
-    if (!m_stale)
+    if (!m_watcher->isStale())
         return;
     m_totals = computeBuildTotals(m_build, m_selection.archetypeModel(), m_catalogue);
     m_rows = totalsRows(m_totals);
@@ -113,7 +57,7 @@ void TotalsModel::recomputeIfStale() const
     m_powerFigures.clear();
     for (const PowerFigures &figures : m_totals.powers)
         m_powerFigures.insert(figures.power.toLower(), powerFiguresText(figures));
-    m_stale = false;
+    m_watcher->markRecomputed();
 }
 
 const BuildTotals &TotalsModel::totals() const

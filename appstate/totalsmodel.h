@@ -9,6 +9,7 @@
 namespace zarno {
 
 class Build;
+class BuildWatcher;
 class Catalogue;
 class Selection;
 
@@ -54,9 +55,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    /// Follows every position and slot the build holds now; called whenever its lists change.
-    void watchBuild();
-    void markStale();
     void refresh();
     void recomputeIfStale() const;
 
@@ -66,9 +64,7 @@ private:
     mutable BuildTotals m_totals;
     mutable QList<TotalsRow> m_rows;
     mutable QVariantMap m_powerFigures;
-    mutable bool m_stale = true;
-    bool m_announcing = false;
-    QList<QMetaObject::Connection> m_recordConnections;
+    BuildWatcher *m_watcher;
 };
 
 } // namespace zarno

@@ -4,12 +4,9 @@
 #include "appstate/buildhistory.h"
 #include "bench/loadedsample.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 using namespace zarno;
 
@@ -106,14 +103,8 @@ BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::LoadedSample sample(QStringLiteral("Scrapper - Dark-Shield.mbd"));
-    if (!sample.ready())
-        return 1;
-    g_store = &sample.store();
-    g_store->history()->reset();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnSample(argc, argv, QStringLiteral("Scrapper - Dark-Shield.mbd"), [](PlannerStore &store) {
+        g_store = &store;
+        g_store->history()->reset();
+    });
 }

@@ -53,15 +53,8 @@ BENCHMARK(BM_RecomputeForTheView)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::LoadedSample sample(QStringLiteral("Scrapper - Dark-Shield.mbd"));
-    if (!sample.ready())
-        return 1;
-    PlannerStore &store = sample.store();
-    g_store = &store;
-    std::printf("sets slotted: %lld\n", static_cast<long long>(summarizeSetBonuses(store.build()).sets.size()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnSample(argc, argv, QStringLiteral("Scrapper - Dark-Shield.mbd"), [](PlannerStore &store) {
+        g_store = &store;
+        std::printf("sets slotted: %lld\n", static_cast<long long>(summarizeSetBonuses(store.build()).sets.size()));
+    });
 }

@@ -48,16 +48,9 @@ BENCHMARK(BM_TotalsModelUpdate)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::LoadedSample sample(QStringLiteral("Scrapper - Dark-Shield.mbd"));
-    if (!sample.ready())
-        return 1;
-    PlannerStore &store = sample.store();
-    g_store = &store;
-    const BuildTotals totals = computeBuildTotals(store.build(), store.archetypeModel(), store.catalogue());
-    std::printf("powers: %lld, melee defense: %.4f\n", static_cast<long long>(totals.powers.size()), totals.defense[int(DefenseType::Melee)]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnSample(argc, argv, QStringLiteral("Scrapper - Dark-Shield.mbd"), [](PlannerStore &store) {
+        g_store = &store;
+        const BuildTotals totals = computeBuildTotals(store.build(), store.archetypeModel(), store.catalogue());
+        std::printf("powers: %lld, melee defense: %.4f\n", static_cast<long long>(totals.powers.size()), totals.defense[int(DefenseType::Melee)]);
+    });
 }

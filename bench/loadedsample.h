@@ -1,4 +1,5 @@
-// A store over the carried pack with the whole catalogue loaded and one shared sample build imported.
+// A store over the carried pack with the whole catalogue loaded and one shared sample build imported,
+// and the main() of a benchmark over it.
 
 #pragma once
 
@@ -6,8 +7,11 @@
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QUrl>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
@@ -49,5 +53,23 @@ private:
     PlannerStore m_store;
     bool m_ready = false;
 };
+
+/**
+ * The main() of a benchmark over the sample @p fileName: loads it, hands its store to @p prepare,
+ * then runs the registered benchmarks. 1 when the sample did not import.
+ */
+template<typename Prepare>
+int runOnSample(int argc, char **argv, const QString &fileName, Prepare prepare)
+{
+    const QCoreApplication app(argc, argv);
+    LoadedSample sample(fileName);
+    if (!sample.ready())
+        return 1;
+    prepare(sample.store());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace zarno::bench

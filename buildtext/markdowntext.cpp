@@ -1,6 +1,6 @@
 #include "buildtext/markdowntext.h"
 
-#include "buildtext/buildsheet.h"
+#include "buildtext/sheetwriter.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,57 +22,41 @@ QString escaped(const QString &text)
     return result;
 }
 
-void heading(QStringList &lines, const QString &text)
+QString strong(const QString &text)
 {
-    lines << QString() << u"## "_s + text;
+    return u"**"_s + text + u"**"_s;
 }
 
-void listOf(QStringList &lines, const QList<SheetLine> &entries)
+void item(QStringList &lines, int depth, const QString &text)
 {
-    for (const SheetLine &entry : entries)
-        lines << u"- **%1:** %2"_s.arg(escaped(entry.label), escaped(entry.value));
+    lines << QString(2 * qsizetype(depth), u' ') + u"- "_s + text;
 }
 
-void powers(QStringList &lines, const QList<SheetPower> &taken)
-{
-    for (const SheetPower &power : taken) {
-        lines << u"- **Level %1:** %2"_s.arg(power.level).arg(escaped(power.name));
-        for (const SheetSlot &slot : power.slots)
-            lines << u"  - %1: %2"_s.arg(slot.label, slot.enhancement.isEmpty() ? u"*(Empty)*"_s : escaped(slot.enhancement));
-    }
-}
+const SheetStyle markdownStyle{
+    .title =
+        [](QStringList &lines, const QString &title) {
+            lines << u"# "_s + escaped(title);
+        },
+    .heading =
+        [](QStringList &lines, const QString &text) {
+            lines << u"## "_s + text;
+        },
+    .item = item,
+    .groupLine =
+        [](QStringList &lines, const QString &text) {
+            item(lines, 0, text);
+        },
+    .escaped = escaped,
+    .strong = strong,
+    .levelMark = strong,
+    .emptySlot = u"*(Empty)*"_s,
+};
 
 } // namespace
 
 QString markdownText(const BuildSheet &sheet)
 {
-    QStringList lines{u"# "_s + escaped(sheet.title)};
-    heading(lines, u"Powersets"_s);
-    listOf(lines, sheet.powersets);
-    heading(lines, u"Powers taken"_s);
-    powers(lines, sheet.powers);
-    heading(lines, u"Inherent powers"_s);
-    powers(lines, sheet.inherents);
-    if (!sheet.incarnates.isEmpty()) {
-        heading(lines, u"Incarnates"_s);
-        listOf(lines, sheet.incarnates);
-    }
-    if (!sheet.accolades.isEmpty()) {
-        heading(lines, u"Accolades"_s);
-        for (const QString &accolade : sheet.accolades)
-            lines << u"- "_s + escaped(accolade);
-    }
-    if (!sheet.setBonuses.isEmpty()) {
-        heading(lines, u"Set bonuses"_s);
-        for (const SheetSetBonuses &set : sheet.setBonuses) {
-            lines << u"- **%1**"_s.arg(escaped(set.heading));
-            for (const QString &bonus : set.bonuses)
-                lines << u"  - "_s + escaped(bonus);
-        }
-    }
-    heading(lines, u"Totals"_s);
-    listOf(lines, sheet.totals);
-    return lines.join(u'\n') + u'\n';
+    return writeSheet(sheet, markdownStyle);
 }
 
 } // namespace zarno

@@ -1,6 +1,6 @@
 #include "buildtext/plaintext.h"
 
-#include "buildtext/buildsheet.h"
+#include "buildtext/sheetwriter.h"
 
 #include <algorithm>
 
@@ -35,59 +35,32 @@ void addWrapped(QStringList &lines, qsizetype indent, const QString &text)
     }
 }
 
-void heading(QStringList &lines, const QString &text)
-{
-    lines << QString() << text << QString(text.size(), u'-');
-}
-
-void listOf(QStringList &lines, const QList<SheetLine> &entries)
-{
-    for (const SheetLine &entry : entries)
-        addWrapped(lines, 0, entry.label + u": "_s + entry.value);
-}
-
-void powers(QStringList &lines, const QList<SheetPower> &taken)
-{
-    for (const SheetPower &power : taken) {
-        addWrapped(lines, 0, u"Level %1: %2"_s.arg(power.level).arg(power.name));
-        for (const SheetSlot &slot : power.slots)
-            addWrapped(lines, indentStep, slot.label + u": "_s + (slot.enhancement.isEmpty() ? u"(Empty)"_s : slot.enhancement));
-    }
-}
+const SheetStyle plainStyle{
+    .title =
+        [](QStringList &lines, const QString &title) {
+            addWrapped(lines, 0, title);
+            lines << QString(std::min(title.size(), plainTextLineLimit - 1), u'=');
+        },
+    .heading =
+        [](QStringList &lines, const QString &text) {
+            lines << text << QString(text.size(), u'-');
+        },
+    .item =
+        [](QStringList &lines, int depth, const QString &text) {
+            addWrapped(lines, depth * indentStep, text);
+        },
+    .groupLine =
+        [](QStringList &lines, const QString &text) {
+            addWrapped(lines, 0, text);
+        },
+    .emptySlot = u"(Empty)"_s,
+};
 
 } // namespace
 
 QString plainText(const BuildSheet &sheet)
 {
-    QStringList lines;
-    addWrapped(lines, 0, sheet.title);
-    lines << QString(std::min(sheet.title.size(), plainTextLineLimit - 1), u'=');
-    heading(lines, u"Powersets"_s);
-    listOf(lines, sheet.powersets);
-    heading(lines, u"Powers taken"_s);
-    powers(lines, sheet.powers);
-    heading(lines, u"Inherent powers"_s);
-    powers(lines, sheet.inherents);
-    if (!sheet.incarnates.isEmpty()) {
-        heading(lines, u"Incarnates"_s);
-        listOf(lines, sheet.incarnates);
-    }
-    if (!sheet.accolades.isEmpty()) {
-        heading(lines, u"Accolades"_s);
-        for (const QString &accolade : sheet.accolades)
-            addWrapped(lines, 0, accolade);
-    }
-    if (!sheet.setBonuses.isEmpty()) {
-        heading(lines, u"Set bonuses"_s);
-        for (const SheetSetBonuses &set : sheet.setBonuses) {
-            addWrapped(lines, 0, set.heading);
-            for (const QString &bonus : set.bonuses)
-                addWrapped(lines, indentStep, bonus);
-        }
-    }
-    heading(lines, u"Totals"_s);
-    listOf(lines, sheet.totals);
-    return lines.join(u'\n') + u'\n';
+    return writeSheet(sheet, plainStyle);
 }
 
 } // namespace zarno

@@ -1,8 +1,14 @@
 #pragma once
 
-// What many tests share: QStrings readable in failure messages, the sample build files, and running
-// the `zarno` tool.
+// What many tests share: QStrings readable in failure messages, the sample build files, a store with
+// the whole carried catalogue, and running the `zarno` tool.
 
+#include "appstate/plannerstore.h"
+#include "catalogue/bundle.h"
+#include "catalogue/datasource.h"
+#include "character/buildskeleton.h"
+
+#include <QCoroTask>
 #include <QDir>
 #include <QProcess>
 #include <QString>
@@ -10,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -49,6 +56,53 @@ inline QStringList sampleFiles()
     return files;
 }
 #endif
+
+/** @brief A store over the carried pack with the whole catalogue loaded, as the desktop program loads it at start-up. */
+class LoadedStore
+{
+public:
+    LoadedStore()
+        : m_bundle(Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE)))
+        , m_source(*m_bundle)
+        , m_store(m_source)
+    {
+        m_store.setFetchLoadType(1);
+        QCoro::waitFor(fetchBuildLevels(m_store.build(), m_store.dataSource()));
+        QCoro::waitFor(m_store.loadSequence().fetchDatabase());
+    }
+
+    [[nodiscard]] PlannerStore &store()
+    {
+        return m_store;
+    }
+
+private:
+    std::unique_ptr<Bundle> m_bundle;
+    DataSource m_source;
+    PlannerStore m_store;
+};
+
+/** @brief A test suite that shares one LoadedStore, loaded before its first test. */
+class LoadedStoreTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_loaded = std::make_unique<LoadedStore>();
+    }
+    static void TearDownTestSuite()
+    {
+        s_loaded.reset();
+    }
+
+    [[nodiscard]] static PlannerStore &store()
+    {
+        return s_loaded->store();
+    }
+
+private:
+    static inline std::unique_ptr<LoadedStore> s_loaded;
+};
 
 #ifdef ZARNO_TOOL
 /// Runs the built `zarno` with @p arguments as a user would; a run that does not end in time fails the test.

@@ -4,8 +4,6 @@
 #include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "appstate/sessionsteps.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "character/buildstatenames.h"
 #include "tests/testsupport.h"
 
@@ -18,35 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using zarno::testing::LoadedStoreTest;
 using zarno::testing::sampleFiles;
 
-class SessionStepsTest : public ::testing::Test
+class SessionStepsTest : public LoadedStoreTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-        s_source = std::make_unique<DataSource>(*s_bundle);
-        s_store = std::make_unique<PlannerStore>(*s_source);
-        s_store->setFetchLoadType(1);
-        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
-        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
-    }
-    static void TearDownTestSuite()
-    {
-        s_store.reset();
-        s_source.reset();
-        s_bundle.reset();
-    }
-
-    static PlannerStore &store()
-    {
-        return *s_store;
-    }
     static void open(const QString &path)
     {
         QFile file(path);
@@ -73,10 +51,6 @@ protected:
     {
         return resolveBuildState(named, store().build(), store().selection(), store().catalogue());
     }
-
-    static inline std::unique_ptr<Bundle> s_bundle;
-    static inline std::unique_ptr<DataSource> s_source;
-    static inline std::unique_ptr<PlannerStore> s_store;
 };
 
 TEST_F(SessionStepsTest, EverySampleBuildComesBackAsTheSameState)

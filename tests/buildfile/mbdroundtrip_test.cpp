@@ -3,11 +3,10 @@
 #include "appstate/plannerstore.h"
 #include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "character/buildinvariants.h"
 #include "character/enhancementslotrules.h"
 #include "character/powerassignment.h"
+#include "tests/testsupport.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -15,20 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages for QString comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using zarno::testing::LoadedStoreTest;
 
 namespace {
 
@@ -126,34 +116,17 @@ QJsonObject withoutMember(QJsonObject file, const QString &member)
 
 } // namespace
 
-class MbdRoundTripTest : public ::testing::Test
+class MbdRoundTripTest : public LoadedStoreTest
 {
 protected:
     static void SetUpTestSuite()
     {
         // The store writes every exported and imported build to the debug console.
         QLoggingCategory::setFilterRules(u"zarno.*.debug=false"_s);
-        s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-        s_source = std::make_unique<DataSource>(*s_bundle);
-        s_store = std::make_unique<PlannerStore>(*s_source);
-        s_store->setFetchLoadType(1);
-        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
-        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
-        const Selection &selection = s_store->selection();
+        LoadedStoreTest::SetUpTestSuite();
+        const Selection &selection = store().selection();
         s_placeholders = {selection.pool1Model(), selection.pool2Model(), selection.pool3Model(), selection.pool4Model(), selection.epicModel()};
     }
-    static void TearDownTestSuite()
-    {
-        s_store.reset();
-        s_source.reset();
-        s_bundle.reset();
-    }
-
-    PlannerStore &store()
-    {
-        return *s_store;
-    }
-
     template<typename List>
     auto pick(const List &list) -> decltype(list.at(0))
     {
@@ -273,10 +246,6 @@ protected:
     }
 
     std::mt19937 random{20260512};
-
-    static inline std::unique_ptr<Bundle> s_bundle;
-    static inline std::unique_ptr<DataSource> s_source;
-    static inline std::unique_ptr<PlannerStore> s_store;
     // The selections' own "Select ..." records: pools 1 to 4, then the epic.
     static inline QList<Powerset *> s_placeholders;
 };

@@ -24,6 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using zarno::testing::LoadedStoreTest;
 using zarno::testing::sampleFiles;
 
 namespace {
@@ -53,31 +54,9 @@ QList<std::pair<QString, QString>> enhancementsOf(const QJsonObject &file)
 
 } // namespace
 
-class MbdSamplesTest : public ::testing::Test
+class MbdSamplesTest : public LoadedStoreTest
 {
 protected:
-    // The whole catalogue is loaded once, as the desktop program loads it at start-up.
-    static void SetUpTestSuite()
-    {
-        s_bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-        s_source = std::make_unique<DataSource>(*s_bundle);
-        s_store = std::make_unique<PlannerStore>(*s_source);
-        s_store->setFetchLoadType(1);
-        QCoro::waitFor(fetchBuildLevels(s_store->build(), s_store->dataSource()));
-        QCoro::waitFor(s_store->loadSequence().fetchDatabase());
-    }
-    static void TearDownTestSuite()
-    {
-        s_store.reset();
-        s_source.reset();
-        s_bundle.reset();
-    }
-
-    static PlannerStore &store()
-    {
-        return *s_store;
-    }
-
     static bool catalogueKnows(const QString &value)
     {
         QList<const RecordList<Powerset> *> lists{store().pools(), store().inherents()};
@@ -98,10 +77,6 @@ protected:
     {
         return QCoro::waitFor(store().mbdImporter().importObject(file));
     }
-
-    static inline std::unique_ptr<Bundle> s_bundle;
-    static inline std::unique_ptr<DataSource> s_source;
-    static inline std::unique_ptr<PlannerStore> s_store;
 };
 
 TEST_F(MbdSamplesTest, EveryPickThatTheCatalogueKnowsIsPlaced)

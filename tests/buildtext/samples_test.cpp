@@ -6,9 +6,6 @@
 #include "buildtext/buildsheet.h"
 #include "buildtext/buildtextform.h"
 #include "buildtext/plaintext.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
-#include "character/buildskeleton.h"
 #include "character/powerassignment.h"
 
 #include <QCoroTask>
@@ -17,20 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using zarno::testing::LoadedStore;
 using zarno::testing::sampleFiles;
 
 TEST(BuildTextSamplesTest, EachFormNamesEveryPlacedPowerAndEveryFilledSlotsEnhancement)
 {
-    const std::unique_ptr<Bundle> bundle = Bundle::openFile(QStringLiteral(ZARNO_PACK_FILE));
-    DataSource source(*bundle);
-    PlannerStore store(source);
-    store.setFetchLoadType(1);
-    QCoro::waitFor(fetchBuildLevels(store.build(), store.dataSource()));
-    QCoro::waitFor(store.loadSequence().fetchDatabase());
+    LoadedStore loaded;
+    PlannerStore &store = loaded.store();
 
     const QStringList files = sampleFiles();
     ASSERT_FALSE(files.isEmpty()) << "no samples in " ZARNO_SAMPLES_DIR;

@@ -3,30 +3,22 @@
 // range or more slots than it holds, when a text of the game's form that reads is not imported, or
 // when the import leaves the build unsound.
 
-#include "../buildfile/fixturecatalogue.h"
+#include "fixturestore.h"
 
-#include "appstate/plannerstore.h"
 #include "buildfile/gamebuildtext.h"
-#include "catalogue/bundle.h"
-#include "catalogue/datasource.h"
 #include "character/buildinvariants.h"
 #include "character/enhancementslotrules.h"
 
-#include <QCoreApplication>
 #include <QCoroTask>
-#include <QLoggingCategory>
 
 #include <cstdint>
 #include <cstdlib>
 
-using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    // The import's notifications and console lines would drown the fuzzer's own output.
-    QLoggingCategory::setFilterRules(u"zarno.*=false"_s);
+    fuzz::startApplication(argc, argv);
     return 0;
 }
 
@@ -44,12 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
 
-    // The import reads nothing from the data source: every fixture powerset and set is loaded.
-    static const Bundle emptyBundle{QByteArrayView()};
-    DataSource source(emptyBundle);
-    PlannerStore store(source);
-    fillFixtureCatalogue(store);
-    layOutFixtureBuild(store, QStringLiteral(ZARNO_LEVELING_TABLE));
+    fuzz::FixtureStore fixture;
+    PlannerStore &store = fixture.store();
     const std::optional<MbdImportReport> report = QCoro::waitFor(store.mbdImporter().importText(text));
     if (isGameBuildText(text) && !report && read.build)
         std::abort();

@@ -2,7 +2,7 @@
 // build text dialog through the accessibility tree, a file dropped on the window, Ctrl+V.
 
 #include "accessibledriver.h"
-#include "plannerwindow.h"
+#include "plannerwindowtest.h"
 
 #include "buildtext/buildsheet.h"
 #include "buildtext/buildtextform.h"
@@ -31,36 +31,9 @@ namespace {
 
 const QString sample = QStringLiteral(ZARNO_SAMPLES_DIR "/Scrapper - Dark-Shield.mbd");
 
-class BuildSharingTest : public ::testing::Test
+class BuildSharingTest : public PlannerWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_bundle = PlannerWindow::openPack();
-        ASSERT_TRUE(s_bundle);
-    }
-
-    void SetUp() override
-    {
-        m_planner = std::make_unique<PlannerWindow>(*s_bundle);
-        m_window = m_planner->window();
-        ASSERT_TRUE(m_window);
-        m_store = &m_planner->store();
-        m_window->resize(1280, 800);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            return m_store->buildSlots()->count() == 24;
-        }));
-        m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
-        QCoro::waitFor(loading);
-    }
-
-    void TearDown() override
-    {
-        m_planner.reset();
-    }
-
     /// The last notification as "kind: message", or nothing.
     [[nodiscard]] QString lastToast() const
     {
@@ -100,11 +73,6 @@ protected:
         directory.mkpath(u"."_s);
         EXPECT_TRUE(image.save(directory.filePath(name + u".png"_s)));
     }
-
-    static inline const Bundle *s_bundle = nullptr;
-    std::unique_ptr<PlannerWindow> m_planner;
-    QQuickWindow *m_window = nullptr;
-    PlannerStore *m_store = nullptr;
 };
 
 TEST_F(BuildSharingTest, CopyBuildTextPutsTheChosenFormOnTheClipboard)

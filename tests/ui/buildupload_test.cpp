@@ -7,7 +7,7 @@
 #include "appstate/buildhistory.h"
 #include "host/bundleassets.h"
 #include "hostfiledialog.h"
-#include "plannerwindow.h"
+#include "plannerwindowtest.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,6 @@
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include <QCoroTask>
-
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(ZarnoPlugin)
@@ -28,47 +26,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class BuildUploadTest : public ::testing::Test
+class BuildUploadTest : public PlannerWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_bundle = PlannerWindow::openPack();
-        ASSERT_TRUE(s_bundle);
-    }
-
-    void SetUp() override
-    {
-        m_planner = std::make_unique<PlannerWindow>(*s_bundle);
-        m_window = m_planner->window();
-        ASSERT_TRUE(m_window);
-        m_store = &m_planner->store();
-        m_host = &m_planner->host();
-        m_window->resize(1280, 800);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        // The shown card lays the build out; the catalogue load then maps the inherent powers.
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            return m_store->buildSlots()->count() == 24;
-        }));
-        m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
-        QCoro::waitFor(loading);
-    }
-
-    void TearDown() override
-    {
-        m_planner.reset();
-    }
-
-    /// Presses @p button and waits for the host's file dialog it opens.
-    QObject *pressForDialog(const QString &button)
-    {
-        AccessibleDriver driver(m_window);
-        if (!driver.press(button, QAccessible::Button))
-            return nullptr;
-        return HostFileDialog::waitForOpen(*m_host);
-    }
-
     /// Chooses @p path in the host's file @p dialog.
     void choose(QObject *dialog, const QString &path)
     {
@@ -121,12 +81,6 @@ protected:
             },
             30000);
     }
-
-    static inline const zarno::Bundle *s_bundle = nullptr;
-    std::unique_ptr<PlannerWindow> m_planner;
-    QQuickWindow *m_window = nullptr;
-    zarno::PlannerStore *m_store = nullptr;
-    zarno::HostServices *m_host = nullptr;
 };
 
 TEST_F(BuildUploadTest, EverySampleShowsItsPowersAndEnhancements)

@@ -5,7 +5,7 @@
 #include "accessibledriver.h"
 #include "host/bundleassets.h"
 #include "hostfiledialog.h"
-#include "plannerwindow.h"
+#include "plannerwindowtest.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -24,33 +24,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class EndToEndTest : public ::testing::Test
+class EndToEndTest : public PlannerWindowTest
 {
 protected:
     static void SetUpTestSuite()
     {
         QAccessible::setActive(true);
-        s_bundle = PlannerWindow::openPack();
-        ASSERT_TRUE(s_bundle);
+        PlannerWindowTest::SetUpTestSuite();
     }
 
     void SetUp() override
     {
-        m_planner = std::make_unique<PlannerWindow>(*s_bundle);
-        m_window = m_planner->window();
-        ASSERT_TRUE(m_window);
-        m_store = &m_planner->store();
-        m_host = &m_planner->host();
         // Wide and tall enough that every card and position is laid out at once.
-        m_window->resize(1920, 1080);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_NO_FATAL_FAILURE(openWindow({1920, 1080}));
         m_driver = std::make_unique<AccessibleDriver>(m_window);
     }
 
     void TearDown() override
     {
         m_driver.reset();
-        m_planner.reset();
+        PlannerWindowTest::TearDown();
     }
 
     /// Waits until a visible control of that name (and role) exists, then presses it.
@@ -82,7 +75,7 @@ protected:
     void pressAndChooseFile(const QString &button, const QString &path)
     {
         press(button, QAccessible::Button);
-        QObject *dialog = HostFileDialog::waitForOpen(*m_host);
+        QObject *dialog = HostFileDialog::waitForOpen(m_planner->host());
         ASSERT_TRUE(dialog) << "no file dialog after " << button.toStdString();
         HostFileDialog::choose(*m_window, *dialog, path);
     }
@@ -123,11 +116,6 @@ protected:
         return shown;
     }
 
-    static inline const zarno::Bundle *s_bundle = nullptr;
-    std::unique_ptr<PlannerWindow> m_planner;
-    QQuickWindow *m_window = nullptr;
-    zarno::PlannerStore *m_store = nullptr;
-    zarno::HostServices *m_host = nullptr;
     std::unique_ptr<AccessibleDriver> m_driver;
     QTemporaryDir m_files;
 };

@@ -4,7 +4,7 @@
 
 #include "accessibledriver.h"
 #include "hostfiledialog.h"
-#include "plannerwindow.h"
+#include "plannerwindowtest.h"
 
 #include <QFileInfo>
 #include <QQuickItem>
@@ -12,8 +12,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
-
-#include <QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -23,40 +21,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class TotalsViewTest : public ::testing::Test
+class TotalsViewTest : public PlannerWindowTest
 {
 protected:
     void SetUp() override
     {
-        const zarno::Bundle *bundle = PlannerWindow::openPack();
-        ASSERT_TRUE(bundle);
-        m_planner = std::make_unique<PlannerWindow>(*bundle);
-        m_window = m_planner->window();
-        ASSERT_TRUE(m_window);
-        m_store = &m_planner->store();
-        m_window->resize(1920, 1080);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            return m_store->buildSlots()->count() == 24;
-        }));
-        m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
-        QCoro::waitFor(loading);
+        ASSERT_NO_FATAL_FAILURE(openWindow({1920, 1080}));
+        ASSERT_NO_FATAL_FAILURE(loadCatalogue());
         m_driver = std::make_unique<AccessibleDriver>(m_window);
     }
 
     void TearDown() override
     {
         m_driver.reset();
-        m_planner.reset();
+        PlannerWindowTest::TearDown();
     }
 
     /// Uploads a sample through "Upload Build" and waits until the totals show its Max HP past the base.
     void upload(const QString &name)
     {
         const QString base = rowText(u"Max HP"_s);
-        ASSERT_TRUE(m_driver->press(u"Upload Build"_s, QAccessible::Button));
-        QObject *dialog = HostFileDialog::waitForOpen(m_planner->host());
+        QObject *dialog = pressForDialog(u"Upload Build"_s);
         ASSERT_TRUE(dialog);
         HostFileDialog::choose(*m_window, *dialog, QFileInfo(QStringLiteral(ZARNO_SAMPLES_DIR "/") + name).canonicalFilePath());
         ASSERT_TRUE(QTest::qWaitFor(
@@ -98,10 +83,7 @@ protected:
         return {};
     }
 
-    std::unique_ptr<PlannerWindow> m_planner;
     std::unique_ptr<AccessibleDriver> m_driver;
-    QQuickWindow *m_window = nullptr;
-    zarno::PlannerStore *m_store = nullptr;
 };
 
 } // namespace

@@ -3,12 +3,10 @@
 
 #include "accessibledriver.h"
 #include "appstate/buildhistory.h"
-#include "plannerwindow.h"
+#include "plannerwindowtest.h"
 
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
-
-#include <QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -18,41 +16,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class UndoRedoTest : public ::testing::Test
+class UndoRedoTest : public PlannerWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_bundle = PlannerWindow::openPack();
-        ASSERT_TRUE(s_bundle);
-    }
-
     void SetUp() override
     {
-        m_planner = std::make_unique<PlannerWindow>(*s_bundle);
-        m_window = m_planner->window();
-        ASSERT_TRUE(m_window);
-        m_store = &m_planner->store();
-        m_window->resize(1280, 800);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_NO_FATAL_FAILURE(openWindow({1280, 800}));
         // The keys reach the window's shortcuts only while it is active.
         m_window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            return m_store->buildSlots()->count() == 24;
-        }));
-        m_store->setFetchLoadType(1);
-        QCoro::Task<> loading = m_store->loadSequence().fetchDatabase();
-        QCoro::waitFor(loading);
+        ASSERT_NO_FATAL_FAILURE(loadCatalogue());
         // The setup view's own load ends too, so that nothing resets the history afterwards.
         ASSERT_TRUE(QTest::qWaitFor([this] {
             return m_store->loadState() == zarno::LoadState::Ready;
         }));
-    }
-
-    void TearDown() override
-    {
-        m_planner.reset();
     }
 
     bool enabled(const QString &name) const
@@ -60,11 +37,6 @@ protected:
         const QObject *control = AccessibleDriver(m_window).object(name, QAccessible::Button);
         return control && control->property("enabled").toBool();
     }
-
-    static inline const zarno::Bundle *s_bundle = nullptr;
-    std::unique_ptr<PlannerWindow> m_planner;
-    QQuickWindow *m_window = nullptr;
-    zarno::PlannerStore *m_store = nullptr;
 };
 
 TEST_F(UndoRedoTest, TheButtonsAndKeysStepThroughTheHistory)
