@@ -121,62 +121,62 @@ std::shared_ptr<PendingRead> DataSource::beginRead(const QString &path, const QS
     return read ? read : startRead(path, members, form);
 }
 
+QCoro::Task<DocumentRead> DataSource::read(QString path, QStringList members, DocumentForm form)
+{
+    const std::shared_ptr<PendingRead> pending = beginRead(path, members, form);
+    ReadAwaiter completion(this, pending);
+    co_await completion;
+    if (!pending->result.error.isEmpty())
+        throw DataSourceError(path, pending->result.error);
+    co_return std::move(pending->result);
+}
+
 QCoro::Task<QJsonDocument> DataSource::get(QString path, QStringList members)
 {
-    const std::shared_ptr<PendingRead> read = beginRead(path, members, DocumentForm::Json);
-    ReadAwaiter completion(this, read);
-    co_await completion;
-    if (!read->result.error.isEmpty())
-        throw DataSourceError(path, read->result.error);
-    co_return std::move(read->result.document);
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<DocumentRead> reading = read(std::move(path), std::move(members), DocumentForm::Json);
+    DocumentRead result = co_await reading;
+    co_return std::move(result.document);
 }
 
 QCoro::Task<PowerFileValues> DataSource::getPowerFile(QString path)
 {
-    const std::shared_ptr<PendingRead> read = beginRead(path, {}, DocumentForm::PowerFile);
-    ReadAwaiter completion(this, read);
-    co_await completion;
-    if (!read->result.error.isEmpty())
-        throw DataSourceError(path, read->result.error);
-    co_return std::move(read->result.powerFile);
+    // GCC 12: no temporary with a destructor inside a co_await expression.
+    const QCoro::Task<DocumentRead> reading = read(std::move(path), {}, DocumentForm::PowerFile);
+    DocumentRead result = co_await reading;
+    co_return std::move(result.powerFile);
 }
 
 QCoro::Task<ArchetypeFileValues> DataSource::getArchetypeFile(QString path, QStringList members)
 {
-    const std::shared_ptr<PendingRead> read = beginRead(path, members, DocumentForm::ArchetypeFile);
-    ReadAwaiter completion(this, read);
-    co_await completion;
-    if (!read->result.error.isEmpty())
-        throw DataSourceError(path, read->result.error);
-    co_return ArchetypeFileValues{std::move(read->result.document), std::move(read->result.archetypeTables)};
+    const QCoro::Task<DocumentRead> reading = read(std::move(path), std::move(members), DocumentForm::ArchetypeFile);
+    DocumentRead result = co_await reading;
+    co_return ArchetypeFileValues{std::move(result.document), std::move(result.archetypeTables)};
+}
+
+Prefetch DataSource::announced(const QStringList &paths, const QStringList &members, DocumentForm form, std::shared_ptr<const FollowUp> followUp)
+{
+    Prefetch prefetch;
+    prefetch.m_source = this;
+    prefetch.m_group = std::make_shared<PrefetchGroup>();
+    announce(paths, members, form, followUp, prefetch.m_group);
+    return prefetch;
 }
 
 Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
 {
-    Prefetch prefetch;
-    prefetch.m_source = this;
-    prefetch.m_group = std::make_shared<PrefetchGroup>();
-    const std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
-    announce(paths, members, DocumentForm::Json, then, prefetch.m_group);
-    return prefetch;
+    std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
+    return announced(paths, members, DocumentForm::Json, std::move(then));
 }
 
 Prefetch DataSource::prefetchPowerFiles(const QStringList &paths)
 {
-    Prefetch prefetch;
-    prefetch.m_source = this;
-    prefetch.m_group = std::make_shared<PrefetchGroup>();
-    announce(paths, {}, DocumentForm::PowerFile, nullptr, prefetch.m_group);
-    return prefetch;
+    return announced(paths, {}, DocumentForm::PowerFile, nullptr);
 }
 
 Prefetch DataSource::prefetchArchetypeFiles(const QStringList &paths, const QStringList &members)
 {
-    Prefetch prefetch;
-    prefetch.m_source = this;
-    prefetch.m_group = std::make_shared<PrefetchGroup>();
-    announce(paths, members, DocumentForm::ArchetypeFile, nullptr, prefetch.m_group);
-    return prefetch;
+    return announced(paths, members, DocumentForm::ArchetypeFile, nullptr);
 }
 
 void DataSource::announce(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp,
