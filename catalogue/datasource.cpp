@@ -154,7 +154,7 @@ QCoro::Task<ArchetypeFileValues> DataSource::getArchetypeFile(QString path, QStr
     co_return ArchetypeFileValues{std::move(result.document), std::move(result.archetypeTables)};
 }
 
-Prefetch DataSource::announced(const QStringList &paths, const QStringList &members, DocumentForm form, std::shared_ptr<const FollowUp> followUp)
+Prefetch DataSource::announced(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp)
 {
     Prefetch prefetch;
     prefetch.m_source = this;
@@ -165,8 +165,8 @@ Prefetch DataSource::announced(const QStringList &paths, const QStringList &memb
 
 Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
 {
-    std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
-    return announced(paths, members, DocumentForm::Json, std::move(then));
+    const std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
+    return announced(paths, members, DocumentForm::Json, then);
 }
 
 Prefetch DataSource::prefetchPowerFiles(const QStringList &paths)

@@ -162,7 +162,7 @@ private:
     /// Begins the read, awaits it and hands over its result; throws DataSourceError where it failed.
     [[nodiscard]] QCoro::Task<DocumentRead> read(QString path, QStringList members, DocumentForm form);
     /// A Prefetch of @p paths read in @p form.
-    [[nodiscard]] Prefetch announced(const QStringList &paths, const QStringList &members, DocumentForm form, std::shared_ptr<const FollowUp> followUp);
+    [[nodiscard]] Prefetch announced(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp);
     std::shared_ptr<PendingRead> startRead(const QString &path, const QStringList &members, DocumentForm form);
     /// A read that a get() awaits now goes before reads announced ahead: during a long read-ahead, such
     /// as the start-up load's, a player's choice is answered at once rather than after thousands of files.
