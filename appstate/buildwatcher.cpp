@@ -24,12 +24,13 @@ BuildWatcher::BuildWatcher(Build &build, const QList<PositionSignal> &positionSi
     , m_slotSignals(slotSignals)
 {
     const auto rewatch = [this] {
-        watchBuild();
+        listsChanged();
     };
     QList<QMetaObject::Connection> lasting;
     onListChanges(m_build.buildSlots, this, rewatch, lasting);
     onListChanges(m_build.inherentSlots, this, rewatch, lasting);
     watchBuild();
+    markStale();
 }
 
 bool BuildWatcher::isStale() const
@@ -39,7 +40,21 @@ bool BuildWatcher::isStale() const
 
 void BuildWatcher::markRecomputed()
 {
+    // The records the build holds now are followed from here on; until this recompute the build
+    // was stale anyway, whatever they did.
+    if (m_listsChanged) {
+        m_listsChanged = false;
+        watchBuild();
+    }
     m_stale = false;
+}
+
+void BuildWatcher::listsChanged()
+{
+    // An import adds hundreds of slots one by one: following them all anew after each would cost
+    // the square of their number.
+    m_listsChanged = true;
+    markStale();
 }
 
 void BuildWatcher::watchBuild()
@@ -51,7 +66,7 @@ void BuildWatcher::watchBuild()
         markStale();
     };
     const auto rewatch = [this] {
-        watchBuild();
+        listsChanged();
     };
     for (const RecordList<BuildSlotEntry> *positions : {&m_build.buildSlots, &m_build.inherentSlots}) {
         for (BuildSlotEntry *position : *positions) {
@@ -64,7 +79,6 @@ void BuildWatcher::watchBuild()
             }
         }
     }
-    markStale();
 }
 
 void BuildWatcher::markStale()

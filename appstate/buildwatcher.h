@@ -38,14 +38,17 @@ Q_SIGNALS:
     void settled();
 
 private:
-    /// Follows every position and slot the build holds now; called whenever its lists change.
+    /// Follows every position and slot the build holds now.
     void watchBuild();
+    /// The build's positions or slots changed: the build is stale, and followed anew once recomputed.
+    void listsChanged();
 
     Build &m_build;
     QList<PositionSignal> m_positionSignals;
     QList<SlotSignal> m_slotSignals;
     bool m_stale = true;
     bool m_announcing = false;
+    bool m_listsChanged = false;
     QList<QMetaObject::Connection> m_recordConnections;
 };
 

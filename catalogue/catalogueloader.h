@@ -24,6 +24,7 @@ class Power;
 class Powerset;
 class Prefetch;
 struct FollowUp;
+struct SetFileValues;
 template<typename T>
 class RecordList;
 
@@ -165,9 +166,9 @@ private:
     /// The power files a powerset index names; pure, the worker thread runs it.
     [[nodiscard]] static QStringList powerFilesOf(const QJsonDocument &powersetIndex);
     /// The power files of the pieces a set file lists, then of its bonuses; pure, the worker thread runs it.
-    [[nodiscard]] static QStringList setPowerFilesOf(const QJsonDocument &setFile);
+    [[nodiscard]] static QStringList setPowerFilesOf(const SetFileValues &setFile);
     /// The bonus powers of a set file that may count towards the totals: its steps' but PvP ones, and its pieces' globals.
-    [[nodiscard]] static QStringList bonusPowersOf(const QJsonObject &setFile);
+    [[nodiscard]] static QStringList bonusPowersOf(const SetFileValues &setFile);
     /// Reads the effects of the bonus powers @p powers that the catalogue does not hold yet.
     [[nodiscard]] QCoro::Task<> readSetBonusEffects(QStringList powers);
     /// The power files of the generic types' inventions that the enhancement table names; pure.

@@ -74,9 +74,10 @@ Prefetch CatalogueLoader::announceCategories(const QStringList &categoryIndexes,
 {
     FollowUp powersetIndexes;
     if (depth != ReadAhead::CategoryIndexes)
-        powersetIndexes.paths = &CatalogueLoader::powersetIndexesOf;
+        powersetIndexes.paths = &pathsOfDocument<&CatalogueLoader::powersetIndexesOf>;
     if (depth == ReadAhead::PowerFiles)
-        powersetIndexes.then = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, {}, DocumentForm::PowerFile, nullptr});
+        powersetIndexes.then
+            = std::make_shared<const FollowUp>(FollowUp{&pathsOfDocument<&CatalogueLoader::powerFilesOf>, {}, DocumentForm::PowerFile, nullptr});
     return m_source.prefetch(categoryIndexes, {}, powersetIndexes);
 }
 

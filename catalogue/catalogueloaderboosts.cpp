@@ -35,15 +35,6 @@ QString setIconPrefix(const QStringList &conversionGroups)
     return u"IO_"_s;
 }
 
-QStringList toStringList(const QJsonArray &array)
-{
-    QStringList list;
-    list.reserve(array.size());
-    for (const QJsonValue item : array)
-        list.append(item.toString());
-    return list;
-}
-
 // The special enhancements' families, as the boost powerset index names them ("boosts.hamidon_debuff_accuracy").
 constexpr QStringView specialBoostPrefixes[]
     = {u"boosts.hamidon_", u"boosts.synthetic_hamidon_", u"boosts.hydra_", u"boosts.titan_", u"boosts.dsync_", u"boosts.yins_"};
@@ -55,92 +46,14 @@ bool isSpecialBoost(QStringView powersetName)
     });
 }
 
-struct SetPiece {
-    QString label;
-    QString value;
-    /// The full name of the piece's own power, whose effects are its strengths.
-    QString power;
-    QStringList aspects;
-    QString catalyzesTo;
-};
-
-struct SetFileContent {
-    QStringList conversionGroups;
-    QJsonArray bonuses;
-    SetFileBonuses bonusRules;
-    QList<SetPiece> pieces;
-};
-
-/// Reads the members a set file must have; whatever is missing fails the whole set.
-class SetFileParser
-{
-public:
-    SetFileParser(QString path, const SetBonusSources &bonusSources)
-        : m_path(std::move(path))
-        , m_bonusSources(bonusSources)
-    {
-    }
-
-    [[nodiscard]] SetFileContent parse(const QJsonObject &file) const
-    {
-        SetFileContent content;
-        content.conversionGroups = toStringList(member(file, u"conversion_groups"_s).toArray());
-        const QJsonArray boostLists = member(file, u"boost_lists"_s).toArray();
-        const QJsonObject computed = member(file, u"computed"_s, QJsonValue::Object).toObject();
-        content.bonuses = member(computed, u"bonuses"_s).toArray();
-        const QJsonArray displayNames = member(computed, u"boosts"_s).toArray();
-        const QJsonObject infos = member(computed, u"boost_infos"_s, QJsonValue::Object).toObject();
-        for (qsizetype i = 0; i < boostLists.size(); ++i) {
-            SetPiece piece;
-            const QString internalName = firstText(boostLists.at(i), u"boost_lists"_s, i);
-            piece.value = internalName.mid(internalName.lastIndexOf(u'.') + 1);
-            piece.power = internalName;
-            piece.label = firstText(displayNames.at(i), u"computed.boosts"_s, i);
-            const QString infoKey = piece.value.toLower();
-            const QJsonObject info = member(infos, infoKey, QJsonValue::Object).toObject();
-            piece.aspects = toStringList(member(info, u"aspects"_s).toArray());
-            const QJsonValue catalyzesTo = info.value(u"catalyzes_to");
-            if (catalyzesTo.isArray())
-                piece.catalyzesTo = catalyzesTo.toArray().at(1).toString();
-            else if (!catalyzesTo.isNull())
-                fail(u"the info of "_s + infoKey + u" has no catalyzes_to"_s);
-            content.pieces.append(piece);
-        }
-        content.bonusRules = parseSetFileBonuses(file, m_bonusSources);
-        return content;
-    }
-
-private:
-    [[nodiscard]] QJsonValue member(const QJsonObject &object, const QString &key, QJsonValue::Type type = QJsonValue::Array) const
-    {
-        QJsonValue value = object.value(key);
-        if (value.type() != type)
-            fail(u"lacks "_s + key);
-        return value;
-    }
-
-    [[nodiscard]] QString firstText(const QJsonValue &entry, const QString &list, qsizetype index) const
-    {
-        const QJsonValue first = entry.toArray().at(0);
-        if (!first.isString())
-            fail(list + u" has no name for piece "_s + QString::number(index + 1));
-        return first.toString();
-    }
-
-    [[noreturn]] void fail(const QString &reason) const
-    {
-        throw DataSourceError(m_path, reason);
-    }
-
-    QString m_path;
-    const SetBonusSources &m_bonusSources;
-};
-
 } // namespace
 
 FollowUp CatalogueLoader::setPowerFiles()
 {
-    return FollowUp{&CatalogueLoader::setPowerFilesOf, {}, DocumentForm::PowerFile, nullptr};
+    const auto pathsOf = [](const DocumentRead &read) {
+        return setPowerFilesOf(read.setFile);
+    };
+    return FollowUp{pathsOf, {}, DocumentForm::PowerFile, nullptr};
 }
 
 const QStringList CatalogueLoader::boostPowersetIndexMembers{u"powerset_names"_s};
@@ -291,35 +204,31 @@ QCoro::Task<> CatalogueLoader::fetchBoostsets(int mode)
     QStringList setFiles;
     for (const auto &[set, group] : std::as_const(toRead))
         setFiles.append(paths::boostSetFile(set->value()));
-    const Prefetch ahead = m_source.prefetch(setFiles, {}, setPowerFiles());
+    const Prefetch ahead = m_source.prefetchSetFiles(setFiles, setPowerFiles());
     for (const auto &[set, group] : std::as_const(toRead))
         co_await fetchBoostset(set, group);
 }
 
-QStringList CatalogueLoader::setPowerFilesOf(const QJsonDocument &setFile)
+QStringList CatalogueLoader::setPowerFilesOf(const SetFileValues &setFile)
 {
     QStringList files;
-    const QJsonObject file = setFile.object();
-    for (const QJsonValue names : file.value(u"boost_lists").toArray())
-        files.append(paths::powerFile(names.toArray().at(0).toString()));
-    for (const QString &power : bonusPowersOf(file))
+    for (const SetFilePiece &piece : setFile.pieces)
+        files.append(paths::powerFile(piece.power));
+    for (const QString &power : bonusPowersOf(setFile))
         files.append(paths::powerFile(power));
     return files;
 }
 
-QStringList CatalogueLoader::bonusPowersOf(const QJsonObject &setFile)
+QStringList CatalogueLoader::bonusPowersOf(const SetFileValues &setFile)
 {
     QStringList powers;
-    for (const QJsonValue bonus : setFile.value(u"bonuses").toArray()) {
+    for (const SetFileBonusEntry &bonus : setFile.bonuses) {
         // PvP bonuses never count towards the totals.
-        if (bonus[u"is_pvp_bonus"].toBool())
-            continue;
-        for (const QJsonValue power : bonus[u"auto_powers"].toArray())
-            powers.append(power.toString());
+        if (!bonus.pvp)
+            powers.append(bonus.autoPowers);
     }
-    const QJsonObject globals = setFile.value(u"computed").toObject().value(u"globals").toObject();
-    for (const QJsonValue global : globals)
-        powers.append(global.toArray().at(0).toArray().at(0).toString());
+    for (const SetFileGlobal &global : setFile.globals)
+        powers.append(global.power);
     return powers;
 }
 
@@ -379,22 +288,22 @@ QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
         co_return;
     const QString path = paths::boostSetFile(set->value());
     try {
-        // The pack carries set files condensed to what is read here (data/setfilemembers.json).
-        const QJsonDocument file = co_await m_source.get(path);
-        // Everything is checked before anything changes: a set file that fails leaves no half-made
-        // pieces behind for the next read to add to.
-        const SetFileContent content = SetFileParser(path, m_catalogue.setBonusTable.value(set->value())).parse(file.object());
-        const QString icon = u"img:/icon/boosts/sets/"_s + setIconPrefix(content.conversionGroups) + QString(set->label()).replace(u' ', u'_') + u".png"_s;
-        set->setConversionGroups(content.conversionGroups);
+        // Read and checked on the worker: a set file that fails leaves no half-made pieces behind for
+        // the next read to add to.
+        const QCoro::Task<SetFileValues> read = m_source.getSetFile(path);
+        const SetFileValues file = co_await read;
+        const SetFileBonuses bonusRules = parseSetFileBonuses(file, m_catalogue.setBonusTable.value(set->value()));
+        const QString icon = u"img:/icon/boosts/sets/"_s + setIconPrefix(file.conversionGroups) + QString(set->label()).replace(u' ', u'_') + u".png"_s;
+        set->setConversionGroups(file.conversionGroups);
         set->setIcon(icon);
-        set->setBonuses(content.bonuses);
-        set->setBonusRules(content.bonusRules.steps, content.bonusRules.globals);
+        set->setBonuses(file.bonusTexts);
+        set->setBonusRules(bonusRules.steps, bonusRules.globals);
         QList<Boost *> pieces;
         QStringList piecePowers;
-        for (const SetPiece &piece : content.pieces) {
+        for (const SetFilePiece &piece : file.pieces) {
             auto *boost = new Boost(set);
             boost->setLabel(piece.label);
-            boost->setValue(piece.value);
+            boost->setValue(piece.power.sliced(piece.power.lastIndexOf(u'.') + 1));
             boost->setGroup(group);
             boost->setIcon(icon);
             boost->setAspects(piece.aspects);
@@ -404,7 +313,7 @@ QCoro::Task<> CatalogueLoader::fetchBoostset(BoostSet *set, QString group)
         }
         const QCoro::Task<> effects = readBoostEffects(pieces, piecePowers);
         co_await effects;
-        const QCoro::Task<> bonusEffects = readSetBonusEffects(bonusPowersOf(file.object()));
+        const QCoro::Task<> bonusEffects = readSetBonusEffects(bonusPowersOf(file));
         co_await bonusEffects;
         for (Boost *piece : std::as_const(pieces))
             set->boosts()->append(piece);

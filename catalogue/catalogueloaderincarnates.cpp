@@ -67,9 +67,9 @@ std::vector<Prefetch> CatalogueLoader::announceIncarnates(ReadAhead depth)
     FollowUp powersetIndexes;
     FollowUp powerFiles;
     if (depth != ReadAhead::CategoryIndexes)
-        powersetIndexes.paths = &CatalogueLoader::incarnateIndexesOf;
+        powersetIndexes.paths = &pathsOfDocument<&CatalogueLoader::incarnateIndexesOf>;
     if (depth == ReadAhead::PowerFiles) {
-        powerFiles = FollowUp{&CatalogueLoader::powerFilesOf, {}, DocumentForm::PowerFile, nullptr};
+        powerFiles = FollowUp{&pathsOfDocument<&CatalogueLoader::powerFilesOf>, {}, DocumentForm::PowerFile, nullptr};
         powersetIndexes.then = std::make_shared<const FollowUp>(powerFiles);
     }
     std::vector<Prefetch> reads;

@@ -41,18 +41,21 @@ QStringList CatalogueLoader::categoryIndexesOf(const QJsonDocument &archetypeFil
 std::vector<Prefetch> CatalogueLoader::announceStartUpLoad()
 {
     // archetype list > archetype files > category indexes > powerset indexes > power files
-    const auto powerFiles = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powerFilesOf, {}, DocumentForm::PowerFile, nullptr});
-    const auto powersetIndexes = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::powersetIndexesOf, {}, DocumentForm::Json, powerFiles});
-    const auto categoryIndexes = std::make_shared<const FollowUp>(FollowUp{&CatalogueLoader::categoryIndexesOf, {}, DocumentForm::Json, powersetIndexes});
-    const FollowUp archetypeFiles{&CatalogueLoader::archetypeFilesOf, archetypeFileMembers, DocumentForm::ArchetypeFile, categoryIndexes};
+    const auto powerFiles = std::make_shared<const FollowUp>(FollowUp{&pathsOfDocument<&CatalogueLoader::powerFilesOf>, {}, DocumentForm::PowerFile, nullptr});
+    const auto powersetIndexes
+        = std::make_shared<const FollowUp>(FollowUp{&pathsOfDocument<&CatalogueLoader::powersetIndexesOf>, {}, DocumentForm::Json, powerFiles});
+    const auto categoryIndexes
+        = std::make_shared<const FollowUp>(FollowUp{&pathsOfDocument<&CatalogueLoader::categoryIndexesOf>, {}, DocumentForm::Json, powersetIndexes});
+    const FollowUp archetypeFiles{&pathsOfDocument<&CatalogueLoader::archetypeFilesOf>, archetypeFileMembers, DocumentForm::ArchetypeFile, categoryIndexes};
 
     std::vector<Prefetch> reads;
     const auto pieceFiles = std::make_shared<const FollowUp>(setPowerFiles());
-    reads.push_back(
-        m_source.prefetch({paths::boostTable.toString()}, {}, FollowUp{&CatalogueLoader::inventionPowerFilesOf, {}, DocumentForm::PowerFile, nullptr}));
+    reads.push_back(m_source.prefetch(
+        {paths::boostTable.toString()}, {}, FollowUp{&pathsOfDocument<&CatalogueLoader::inventionPowerFilesOf>, {}, DocumentForm::PowerFile, nullptr}));
     reads.push_back(m_source.prefetch({paths::boostPowersetIndex.toString()}, boostPowersetIndexMembers,
-        FollowUp{&CatalogueLoader::specialBoostFilesOf, {}, DocumentForm::PowerFile, nullptr}));
-    reads.push_back(m_source.prefetch({paths::boostsetGroups.toString()}, {}, FollowUp{&CatalogueLoader::setFilesOf, {}, DocumentForm::Json, pieceFiles}));
+        FollowUp{&pathsOfDocument<&CatalogueLoader::specialBoostFilesOf>, {}, DocumentForm::PowerFile, nullptr}));
+    reads.push_back(m_source.prefetch(
+        {paths::boostsetGroups.toString()}, {}, FollowUp{&pathsOfDocument<&CatalogueLoader::setFilesOf>, {}, DocumentForm::SetFile, pieceFiles}));
     reads.push_back(m_source.prefetch({paths::setBonusTable.toString()}));
     reads.push_back(m_source.prefetch({paths::archetypeList.toString()}, {}, archetypeFiles));
     for (Prefetch &read : announceIncarnates(ReadAhead::PowerFiles))

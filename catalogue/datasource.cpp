@@ -38,6 +38,11 @@ namespace {
 // under a frame, so that the window keeps drawing while a load applies results back to back.
 constexpr qint64 timeSliceNs = 4'000'000;
 
+std::shared_ptr<const FollowUp> shared(FollowUp followUp)
+{
+    return followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
+}
+
 } // namespace
 
 DataSourceError::DataSourceError(const QString &path, const QString &reason)
@@ -154,6 +159,13 @@ QCoro::Task<ArchetypeFileValues> DataSource::getArchetypeFile(QString path, QStr
     co_return ArchetypeFileValues{std::move(result.document), std::move(result.archetypeTables)};
 }
 
+QCoro::Task<SetFileValues> DataSource::getSetFile(QString path)
+{
+    const QCoro::Task<DocumentRead> reading = read(std::move(path), {}, DocumentForm::SetFile);
+    DocumentRead result = co_await reading;
+    co_return std::move(result.setFile);
+}
+
 Prefetch DataSource::announced(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp)
 {
     Prefetch prefetch;
@@ -165,8 +177,7 @@ Prefetch DataSource::announced(const QStringList &paths, const QStringList &memb
 
 Prefetch DataSource::prefetch(const QStringList &paths, const QStringList &members, FollowUp followUp)
 {
-    const std::shared_ptr<const FollowUp> then = followUp.paths ? std::make_shared<const FollowUp>(std::move(followUp)) : nullptr;
-    return announced(paths, members, DocumentForm::Json, then);
+    return announced(paths, members, DocumentForm::Json, shared(std::move(followUp)));
 }
 
 Prefetch DataSource::prefetchPowerFiles(const QStringList &paths)
@@ -177,6 +188,11 @@ Prefetch DataSource::prefetchPowerFiles(const QStringList &paths)
 Prefetch DataSource::prefetchArchetypeFiles(const QStringList &paths, const QStringList &members)
 {
     return announced(paths, members, DocumentForm::ArchetypeFile, nullptr);
+}
+
+Prefetch DataSource::prefetchSetFiles(const QStringList &paths, FollowUp followUp)
+{
+    return announced(paths, {}, DocumentForm::SetFile, shared(std::move(followUp)));
 }
 
 void DataSource::announce(const QStringList &paths, const QStringList &members, DocumentForm form, const std::shared_ptr<const FollowUp> &followUp,
@@ -219,7 +235,7 @@ void DataSource::enqueue(const std::shared_ptr<PendingRead> &read, const std::sh
         m_workerReadCount.fetch_add(1, std::memory_order_relaxed);
         // The files this one names go into the queue before the GUI thread even sees it.
         if (followUp && read->result.error.isEmpty())
-            announce(followUp->paths(read->result.document), followUp->members, followUp->form, followUp->then, group);
+            announce(followUp->paths(read->result), followUp->members, followUp->form, followUp->then, group);
         read->finished.store(true);
         // A read that nobody awaits yet is picked up by its get() without a wake-up.
         if (read->awaited.load()) {

@@ -45,11 +45,18 @@ private:
  * thread: it must be pure.
  */
 struct FollowUp {
-    std::function<QStringList(const QJsonDocument &)> paths;
+    std::function<QStringList(const DocumentRead &)> paths;
     QStringList members;
     DocumentForm form = DocumentForm::Json;
     std::shared_ptr<const FollowUp> then;
 };
+
+/// FollowUp::paths of a read in the form Json, from its document.
+template<QStringList (*pathsOf)(const QJsonDocument &)>
+QStringList pathsOfDocument(const DocumentRead &read)
+{
+    return pathsOf(read.document);
+}
 
 /**
  * @brief Reads started ahead of the get() calls that will take them.
@@ -119,6 +126,10 @@ public:
     /// DataSourceError as get() does.
     [[nodiscard]] QCoro::Task<ArchetypeFileValues> getArchetypeFile(QString path, QStringList members);
 
+    /// The values the catalogue takes from the set file at @p path, read and checked on the worker;
+    /// throws DataSourceError as get() does, and where a member the catalogue needs is missing.
+    [[nodiscard]] QCoro::Task<SetFileValues> getSetFile(QString path);
+
     /**
      * Starts reading @p paths in order, so that later get() calls with the same path and members find
      * their reads under way. A path already announced is not read twice. With @p followUp, each
@@ -130,6 +141,9 @@ public:
     [[nodiscard]] Prefetch prefetchPowerFiles(const QStringList &paths);
     /// Starts reading the archetype files @p paths ahead of their getArchetypeFile() calls.
     [[nodiscard]] Prefetch prefetchArchetypeFiles(const QStringList &paths, const QStringList &members);
+    /// Starts reading the set files @p paths ahead of their getSetFile() calls, and then the files
+    /// @p followUp names.
+    [[nodiscard]] Prefetch prefetchSetFiles(const QStringList &paths, FollowUp followUp);
 
     /// Reads made so far through get(), failed ones included.
     [[nodiscard]] int readCount() const

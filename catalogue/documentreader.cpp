@@ -92,16 +92,19 @@ QStringList textsOf(simdjson::dom::object object, std::string_view key)
     return texts;
 }
 
-double numberOf(simdjson::dom::object object, std::string_view key, double fallback = 0.0)
+double numberOf(simdjson::dom::element value, double fallback)
 {
     double number = fallback;
-    simdjson::dom::element value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS)
-        return fallback;
     if (value.get_double().get(number) == simdjson::SUCCESS)
         return number;
     int64_t whole = 0;
     return value.get_int64().get(whole) == simdjson::SUCCESS ? double(whole) : fallback;
+}
+
+double numberOf(simdjson::dom::object object, std::string_view key, double fallback = 0.0)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS ? numberOf(value, fallback) : fallback;
 }
 
 bool booleanOf(simdjson::dom::object object, std::string_view key)
@@ -134,17 +137,17 @@ QString wordOf(std::string_view text, bool lowerCase = false)
     return found->second;
 }
 
-QString wordOf(simdjson::dom::object object, std::string_view key, bool lowerCase = false)
+QString wordOf(simdjson::dom::element value, bool lowerCase = false)
 {
     std::string_view text;
-    return object.at_key(key).get_string().get(text) == simdjson::SUCCESS ? wordOf(text, lowerCase) : QString();
+    return value.get_string().get(text) == simdjson::SUCCESS ? wordOf(text, lowerCase) : QString();
 }
 
-QStringList wordsOf(simdjson::dom::object object, std::string_view key)
+QStringList wordsOf(simdjson::dom::element value)
 {
     QStringList words;
     simdjson::dom::array array;
-    if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
+    if (value.get_array().get(array) != simdjson::SUCCESS)
         return words;
     words.reserve(qsizetype(array.size()));
     for (const simdjson::dom::element item : array) {
@@ -155,6 +158,12 @@ QStringList wordsOf(simdjson::dom::object object, std::string_view key)
     return words;
 }
 
+QStringList wordsOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS ? wordsOf(value) : QStringList();
+}
+
 /// The flags of @p object that the effects read; they are written with their number ("IgnoreStrength (4)").
 struct Flags {
     bool pvpOnly = false;
@@ -163,11 +172,11 @@ struct Flags {
     bool ignoresDiminishing = false;
 };
 
-Flags flagsOf(simdjson::dom::object object)
+Flags flagsOf(simdjson::dom::element value)
 {
     Flags found;
     simdjson::dom::array flags;
-    if (object.at_key("flags").get_array().get(flags) != simdjson::SUCCESS)
+    if (value.get_array().get(flags) != simdjson::SUCCESS)
         return found;
     for (const simdjson::dom::element item : flags) {
         std::string_view flag;
@@ -186,52 +195,83 @@ Flags flagsOf(simdjson::dom::object object)
     return found;
 }
 
+// Effect groups and templates are the bulk of a power file: each is read in one walk over its
+// members rather than a search for each member it has.
+
 EffectTemplate templateOf(simdjson::dom::object object)
 {
     EffectTemplate effect;
-    effect.attribs = wordsOf(object, "attribs");
-    effect.aspect = wordOf(object, "aspect");
-    effect.target = wordOf(object, "target");
-    effect.table = wordOf(object, "table", true);
-    effect.scale = numberOf(object, "scale");
-    effect.magnitude = numberOf(object, "magnitude", 1.0);
-    effect.type = wordOf(object, "type");
-    const Flags flags = flagsOf(object);
-    effect.ignoresStrength = flags.ignoresStrength;
-    effect.boosts = flags.boosts;
-    effect.ignoresDiminishing = flags.ignoresDiminishing;
-    simdjson::dom::object params;
-    if (object.at_key("params").get_object().get(params) == simdjson::SUCCESS)
-        effect.grantedPowers = textsOf(params, "power_names");
+    for (const simdjson::dom::key_value_pair member : object) {
+        const std::string_view key = member.key;
+        if (key == "attribs") {
+            effect.attribs = wordsOf(member.value);
+        } else if (key == "aspect") {
+            effect.aspect = wordOf(member.value);
+        } else if (key == "target") {
+            effect.target = wordOf(member.value);
+        } else if (key == "table") {
+            effect.table = wordOf(member.value, true);
+        } else if (key == "scale") {
+            effect.scale = numberOf(member.value, 0.0);
+        } else if (key == "magnitude") {
+            effect.magnitude = numberOf(member.value, 1.0);
+        } else if (key == "type") {
+            effect.type = wordOf(member.value);
+        } else if (key == "flags") {
+            const Flags flags = flagsOf(member.value);
+            effect.ignoresStrength = flags.ignoresStrength;
+            effect.boosts = flags.boosts;
+            effect.ignoresDiminishing = flags.ignoresDiminishing;
+        } else if (key == "params") {
+            simdjson::dom::object params;
+            if (member.value.get_object().get(params) == simdjson::SUCCESS)
+                effect.grantedPowers = textsOf(params, "power_names");
+        }
+    }
     return effect;
 }
 
-QList<EffectGroup> groupsOf(simdjson::dom::object object, std::string_view key)
+QList<EffectGroup> groupsOf(simdjson::dom::element value);
+
+EffectGroup groupOf(simdjson::dom::object object)
 {
-    QList<EffectGroup> groups;
-    simdjson::dom::array array;
-    if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
-        return groups;
-    groups.reserve(qsizetype(array.size()));
-    for (const simdjson::dom::element item : array) {
-        simdjson::dom::object member;
-        if (item.get_object().get(member) != simdjson::SUCCESS)
-            continue;
-        EffectGroup group;
-        group.pvpOnly = flagsOf(member).pvpOnly;
-        group.requiresExpression = textOf(member, "requires_expression");
-        group.chance = numberOf(member, "chance", 1.0);
-        simdjson::dom::array templates;
-        if (member.at_key("templates").get_array().get(templates) == simdjson::SUCCESS) {
+    EffectGroup group;
+    for (const simdjson::dom::key_value_pair member : object) {
+        const std::string_view key = member.key;
+        if (key == "flags") {
+            group.pvpOnly = flagsOf(member.value).pvpOnly;
+        } else if (key == "requires_expression") {
+            group.requiresExpression = textOf(member.value);
+        } else if (key == "chance") {
+            group.chance = numberOf(member.value, 1.0);
+        } else if (key == "templates") {
+            simdjson::dom::array templates;
+            if (member.value.get_array().get(templates) != simdjson::SUCCESS)
+                continue;
             group.templates.reserve(qsizetype(templates.size()));
             for (const simdjson::dom::element entry : templates) {
                 simdjson::dom::object templateObject;
                 if (entry.get_object().get(templateObject) == simdjson::SUCCESS)
                     group.templates.append(templateOf(templateObject));
             }
+        } else if (key == "child_effects") {
+            group.children = groupsOf(member.value);
         }
-        group.children = groupsOf(member, "child_effects");
-        groups.append(std::move(group));
+    }
+    return group;
+}
+
+QList<EffectGroup> groupsOf(simdjson::dom::element value)
+{
+    QList<EffectGroup> groups;
+    simdjson::dom::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS)
+        return groups;
+    groups.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element item : array) {
+        simdjson::dom::object member;
+        if (item.get_object().get(member) == simdjson::SUCCESS)
+            groups.append(groupOf(member));
     }
     return groups;
 }
@@ -252,7 +292,9 @@ PowerEffects effectsOf(simdjson::dom::object file, const QStringList &boostsAllo
     });
     effects.affectsSelf = namesCaster || (textOf(file, "target_type") == u"Self" && !onFoes);
     effects.enhancementType = boostsAllowed.value(0);
-    effects.groups = groupsOf(file, "effects");
+    simdjson::dom::element groups;
+    if (file.at_key("effects").get(groups) == simdjson::SUCCESS)
+        effects.groups = groupsOf(groups);
     return effects;
 }
 
@@ -271,6 +313,146 @@ PowerFileValues powerFileValues(simdjson::dom::object file)
     values.boostsAllowed = wordsOf(file, "boosts_allowed");
     values.allowedBoostsetCats = wordsOf(file, "allowed_boostset_cats");
     values.effects = effectsOf(file, values.boostsAllowed);
+    return values;
+}
+
+/// Why a set file cannot be read: the member it lacks, or the entry that is no name.
+class SetFileError
+{
+public:
+    explicit SetFileError(QString reason)
+        : reason(std::move(reason))
+    {
+    }
+    QString reason;
+};
+
+simdjson::dom::element requiredMember(simdjson::dom::object object, std::string_view key, simdjson::dom::element_type type)
+{
+    simdjson::dom::element value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS || value.type() != type)
+        throw SetFileError(u"lacks "_s + toQString(key));
+    return value;
+}
+
+/// The first entry of the list at @p index of @p lists, which must be a text.
+QString firstText(simdjson::dom::array lists, size_t index, const QString &listName)
+{
+    simdjson::dom::array entry;
+    std::string_view text;
+    if (lists.at(index).get_array().get(entry) != simdjson::SUCCESS || entry.at(0).get_string().get(text) != simdjson::SUCCESS)
+        throw SetFileError(listName + u" has no name for piece "_s + QString::number(index + 1));
+    return toQString(text);
+}
+
+/// The texts of @p array, an empty text for each entry that is none.
+QStringList textsOf(simdjson::dom::array array)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element item : array)
+        texts.append(textOf(item));
+    return texts;
+}
+
+/// Bonus power and text of each pair of @p pairs into @p labels.
+void addBonusLabels(simdjson::dom::array pairs, QHash<QString, QString> &labels)
+{
+    for (const simdjson::dom::element pair : pairs) {
+        simdjson::dom::array entry;
+        if (pair.get_array().get(entry) == simdjson::SUCCESS && entry.size() >= 2)
+            labels.insert(textOf(entry.at(0).value_unsafe()), textOf(entry.at(1).value_unsafe()));
+    }
+}
+
+SetFilePiece setFilePiece(simdjson::dom::array boostLists, simdjson::dom::array displayNames, simdjson::dom::object infos, size_t index)
+{
+    SetFilePiece piece;
+    piece.power = firstText(boostLists, index, u"boost_lists"_s);
+    for (const simdjson::dom::element name : simdjson::dom::array(boostLists.at(index).value_unsafe())) {
+        const QString internalName = textOf(name);
+        piece.keys.append(internalName.sliced(internalName.lastIndexOf(u'.') + 1).toLower());
+    }
+    piece.label = firstText(displayNames, index, u"computed.boosts"_s);
+    const QString infoKey = piece.keys.constFirst();
+    const QByteArray key = infoKey.toUtf8();
+    simdjson::dom::element info;
+    if (infos.at_key(std::string_view(key.constData(), size_t(key.size()))).get(info) != simdjson::SUCCESS || !info.is_object())
+        throw SetFileError(u"lacks "_s + infoKey);
+    const simdjson::dom::object infoObject(info);
+    piece.aspects = textsOf(simdjson::dom::array(requiredMember(infoObject, "aspects", simdjson::dom::element_type::ARRAY)));
+    simdjson::dom::element catalyzesTo;
+    const bool present = infoObject.at_key("catalyzes_to").get(catalyzesTo) == simdjson::SUCCESS;
+    if (present && catalyzesTo.is_array()) {
+        simdjson::dom::element target;
+        if (simdjson::dom::array(catalyzesTo).at(1).get(target) == simdjson::SUCCESS)
+            piece.catalyzesTo = textOf(target);
+    } else if (!present || !catalyzesTo.is_null()) {
+        throw SetFileError(u"the info of "_s + infoKey + u" has no catalyzes_to"_s);
+    }
+    return piece;
+}
+
+SetFileBonusEntry setFileBonus(simdjson::dom::object entry)
+{
+    SetFileBonusEntry bonus;
+    bonus.autoPowers = textsOf(entry, "auto_powers");
+    bonus.requirement = textOf(entry, "requires");
+    bonus.minBoosts = int(numberOf(entry, "min_boosts"));
+    bonus.maxBoosts = int(numberOf(entry, "max_boosts"));
+    bonus.pvp = booleanOf(entry, "is_pvp_bonus");
+    return bonus;
+}
+
+/// The members of a set file the catalogue reads; throws SetFileError where one is missing.
+SetFileValues setFileValues(simdjson::dom::object file)
+{
+    using Type = simdjson::dom::element_type;
+    SetFileValues values;
+    values.conversionGroups = textsOf(simdjson::dom::array(requiredMember(file, "conversion_groups", Type::ARRAY)));
+    const simdjson::dom::array boostLists(requiredMember(file, "boost_lists", Type::ARRAY));
+    const simdjson::dom::object computed(requiredMember(file, "computed", Type::OBJECT));
+    const simdjson::dom::element steps = requiredMember(computed, "bonuses", Type::ARRAY);
+    const simdjson::dom::array displayNames(requiredMember(computed, "boosts", Type::ARRAY));
+    const simdjson::dom::object infos(requiredMember(computed, "boost_infos", Type::OBJECT));
+
+    values.pieces.reserve(qsizetype(boostLists.size()));
+    for (size_t i = 0; i < boostLists.size(); ++i)
+        values.pieces.append(setFilePiece(boostLists, displayNames, infos, i));
+
+    values.bonusTexts = toJsonValue(steps).toArray();
+    for (const simdjson::dom::element step : simdjson::dom::array(steps)) {
+        if (step.is_array())
+            addBonusLabels(simdjson::dom::array(step), values.bonusLabels);
+    }
+    simdjson::dom::object globals;
+    if (computed.at_key("globals").get_object().get(globals) == simdjson::SUCCESS) {
+        for (const simdjson::dom::key_value_pair global : globals) {
+            simdjson::dom::array pairs;
+            if (global.value.get_array().get(pairs) != simdjson::SUCCESS)
+                continue;
+            addBonusLabels(pairs, values.bonusLabels);
+            simdjson::dom::array first;
+            if (pairs.at(0).get_array().get(first) != simdjson::SUCCESS)
+                continue;
+            SetFileGlobal bonus;
+            bonus.key = toQString(global.key);
+            simdjson::dom::element part;
+            if (first.at(0).get(part) == simdjson::SUCCESS)
+                bonus.power = textOf(part);
+            if (first.at(1).get(part) == simdjson::SUCCESS)
+                bonus.label = textOf(part);
+            values.globals.append(bonus);
+        }
+    }
+
+    simdjson::dom::array entries;
+    if (file.at_key("bonuses").get_array().get(entries) == simdjson::SUCCESS) {
+        for (const simdjson::dom::element entry : entries) {
+            simdjson::dom::object object;
+            values.bonuses.append(entry.get_object().get(object) == simdjson::SUCCESS ? setFileBonus(object) : SetFileBonusEntry());
+        }
+    }
     return values;
 }
 
@@ -352,6 +534,17 @@ DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStri
         const simdjson::dom::object object(root);
         DocumentRead read = documentOf(selectedMembers(object, members));
         read.archetypeTables = archetypeTablesOf(object);
+        return read;
+    }
+    if (form == DocumentForm::SetFile) {
+        if (!root.is_object())
+            return failure(u"not a JSON object"_s);
+        DocumentRead read;
+        try {
+            read.setFile = setFileValues(simdjson::dom::object(root));
+        } catch (const SetFileError &error) {
+            return failure(error.reason);
+        }
         return read;
     }
     if (!root.is_object())

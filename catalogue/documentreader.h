@@ -2,6 +2,7 @@
 
 #include "catalogue/archetypetables.h"
 #include "catalogue/effects.h"
+#include "catalogue/setfilevalues.h"
 
 #include <QJsonDocument>
 #include <QString>
@@ -20,6 +21,8 @@ enum class DocumentForm {
     /// The members asked for as a QJsonDocument, and the file's ArchetypeTables read straight from
     /// the text: an archetype file's tables are far too many numbers to make JSON values of.
     ArchetypeFile,
+    /// SetFileValues: the members of a set file that the catalogue takes, checked and as plain values.
+    SetFile,
 };
 
 /// What the catalogue takes from a power file, read straight from the parsed text.
@@ -58,6 +61,7 @@ struct DocumentRead {
     QString error;
     PowerFileValues powerFile;
     ArchetypeTables archetypeTables;
+    SetFileValues setFile;
 };
 
 /**
@@ -68,7 +72,7 @@ struct DocumentRead {
  * into the result (the loaders read a handful of the hundred-odd members of a power file); the document
  * must then be an object. In the form PowerFile no JSON values are built at all: the document must be
  * an object, and @p members are not used. The form ArchetypeFile takes @p members as Json does and the
- * tables besides.
+ * tables besides. The form SetFile fails where a member the catalogue needs is missing.
  */
 [[nodiscard]] DocumentRead readDocument(const Bundle &bundle, const QString &path, const QStringList &members = {}, DocumentForm form = DocumentForm::Json);
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/setbonus.h"
+#include "catalogue/setfilevalues.h"
 
 #include <QJsonDocument>
-#include <QJsonObject>
 
 namespace zarno {
 
@@ -22,6 +22,6 @@ struct SetFileBonuses {
  * entries of the set bonus table (the effects and their values). A set without table entries gets
  * its bonuses without effects.
  */
-[[nodiscard]] SetFileBonuses parseSetFileBonuses(const QJsonObject &setFile, const SetBonusSources &sources);
+[[nodiscard]] SetFileBonuses parseSetFileBonuses(const SetFileValues &setFile, const SetBonusSources &sources);
 
 } // namespace zarno

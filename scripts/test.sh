@@ -24,8 +24,9 @@ cmake --build build-test -j "$jobs"
 ctest --test-dir build-test -LE benchmark --output-on-failure -j "$jobs"
 scripts/check-style.sh build-test
 
-# CMake's default generator here, so that CI covers a build without Ninja too.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON "${launcher[@]}"
+# CMake's default generator here, so that CI covers a build without Ninja too. The benchmarks never
+# run under the sanitizers, so this build leaves them out.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNO_WARNINGS_AS_ERRORS=$werror -DZARNO_SANITIZE=ON -DZARNO_BENCHMARKS=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan -LE benchmark --output-on-failure -j "$jobs"

@@ -1,39 +1,38 @@
+#include "catalogue/documentreader.h"
+#include "catalogue/pathrules.h"
 #include "catalogue/setbonusparser.h"
+#include "tests/loadtesting.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
+using namespace zarno::testing;
 
 namespace {
 
-QJsonDocument readDocument(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll());
-}
-
 const QString dataDir = QStringLiteral(ZARNO_GAMEDATA_DIR "/json/homecoming");
 
-/// The bonuses of every carried set, joined with the carried set bonus table, by set name.
+/// The bonuses of every carried set, read from the carried pack as the catalogue reads them and joined
+/// with the carried set bonus table, by set name.
 const QHash<QString, SetFileBonuses> &carriedBonuses()
 {
     static const QHash<QString, SetFileBonuses> bonuses = [] {
-        const QHash<QString, SetBonusSources> table = parseSetBonusTable(readDocument(dataDir + u"/set_bonuses.json"_s));
+        const Bundle &pack = carriedPack();
+        const QHash<QString, SetBonusSources> table = parseSetBonusTable(readDocument(pack, paths::setBonusTable.toString()).document);
         QHash<QString, SetFileBonuses> sets;
         const QDir setDir(dataDir + u"/boost_sets"_s);
         for (const QString &fileName : setDir.entryList({u"*.json"_s})) {
             if (fileName == u"index.json")
                 continue;
             const QString name = fileName.chopped(5);
-            sets.insert(name, parseSetFileBonuses(readDocument(setDir.filePath(fileName)).object(), table.value(name)));
+            const DocumentRead setFile = readDocument(pack, paths::boostSetFile(name), {}, DocumentForm::SetFile);
+            EXPECT_EQ(setFile.error, QString()) << name.toStdString();
+            sets.insert(name, parseSetFileBonuses(setFile.setFile, table.value(name)));
         }
         return sets;
     }();
