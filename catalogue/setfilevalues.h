@@ -17,7 +17,7 @@ struct SetFilePiece {
     QStringList keys;
     QString label;
     QStringList aspects;
-    /// The internal name of the piece it catalyses into; empty for none.
+    /// The display name of the piece it catalyses into ("Launch: Jumping Speed"); empty for none.
     QString catalyzesTo;
 };
 
