@@ -80,16 +80,20 @@ QString textOf(simdjson::dom::object object, std::string_view key)
     return object.at_key(key).get(value) == simdjson::SUCCESS ? textOf(value) : QString();
 }
 
-QStringList textsOf(simdjson::dom::object object, std::string_view key)
+/// The texts of @p array, an empty text for each entry that is none.
+QStringList textsOf(simdjson::dom::array array)
 {
     QStringList texts;
-    simdjson::dom::array array;
-    if (object.at_key(key).get_array().get(array) != simdjson::SUCCESS)
-        return texts;
     texts.reserve(qsizetype(array.size()));
     for (const simdjson::dom::element item : array)
         texts.append(textOf(item));
     return texts;
+}
+
+QStringList textsOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::array array;
+    return object.at_key(key).get_array().get(array) == simdjson::SUCCESS ? textsOf(array) : QStringList();
 }
 
 double numberOf(simdjson::dom::element value, double fallback)
@@ -343,16 +347,6 @@ QString firstText(simdjson::dom::array lists, size_t index, const QString &listN
     if (lists.at(index).get_array().get(entry) != simdjson::SUCCESS || entry.at(0).get_string().get(text) != simdjson::SUCCESS)
         throw SetFileError(listName + u" has no name for piece "_s + QString::number(index + 1));
     return toQString(text);
-}
-
-/// The texts of @p array, an empty text for each entry that is none.
-QStringList textsOf(simdjson::dom::array array)
-{
-    QStringList texts;
-    texts.reserve(qsizetype(array.size()));
-    for (const simdjson::dom::element item : array)
-        texts.append(textOf(item));
-    return texts;
 }
 
 /// Bonus power and text of each pair of @p pairs into @p labels.
