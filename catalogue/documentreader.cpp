@@ -9,6 +9,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -117,6 +118,14 @@ bool booleanOf(simdjson::dom::object object, std::string_view key)
     return object.at_key(key).get_bool().get(flag) == simdjson::SUCCESS && flag;
 }
 
+/// Whether @p text is @p word. The walks over an object's members test each key against several
+/// names; the standard comparison is not inlined there, and a call for each test costs more than the test.
+template<std::size_t size>
+bool is(std::string_view text, const char (&word)[size])
+{
+    return text.size() == size - 1 && std::memcmp(text.data(), word, size - 1) == 0;
+}
+
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const
@@ -125,12 +134,20 @@ struct TextHash {
     }
 };
 
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view one, std::string_view other) const
+    {
+        return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size()) == 0;
+    }
+};
+
 /// The few hundred words that effect templates and power files are written in (attribs, aspects,
 /// targets, tables, enhancement types, set categories), each made once per worker and shared by the
 /// thousands of templates and powers that use it.
 QString wordOf(std::string_view text, bool lowerCase = false)
 {
-    using Words = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
+    using Words = std::unordered_map<std::string, QString, TextHash, TextEqual>;
     thread_local Words words[2];
     Words &cache = words[lowerCase ? 1 : 0];
     auto found = cache.find(text);
@@ -162,12 +179,6 @@ QStringList wordsOf(simdjson::dom::element value)
     return words;
 }
 
-QStringList wordsOf(simdjson::dom::object object, std::string_view key)
-{
-    simdjson::dom::element value;
-    return object.at_key(key).get(value) == simdjson::SUCCESS ? wordsOf(value) : QStringList();
-}
-
 /// The flags of @p object that the effects read; they are written with their number ("IgnoreStrength (4)").
 struct Flags {
     bool pvpOnly = false;
@@ -187,13 +198,13 @@ Flags flagsOf(simdjson::dom::element value)
         if (item.get_string().get(flag) != simdjson::SUCCESS)
             continue;
         flag = flag.substr(0, flag.find(' '));
-        if (flag == "PVPOnly")
+        if (is(flag, "PVPOnly"))
             found.pvpOnly = true;
-        else if (flag == "IgnoreStrength")
+        else if (is(flag, "IgnoreStrength"))
             found.ignoresStrength = true;
-        else if (flag == "Boost")
+        else if (is(flag, "Boost"))
             found.boosts = true;
-        else if (flag == "BoostIgnoreDiminishing")
+        else if (is(flag, "BoostIgnoreDiminishing"))
             found.ignoresDiminishing = true;
     }
     return found;
@@ -207,26 +218,26 @@ EffectTemplate templateOf(simdjson::dom::object object)
     EffectTemplate effect;
     for (const simdjson::dom::key_value_pair member : object) {
         const std::string_view key = member.key;
-        if (key == "attribs") {
+        if (is(key, "attribs")) {
             effect.attribs = wordsOf(member.value);
-        } else if (key == "aspect") {
+        } else if (is(key, "aspect")) {
             effect.aspect = wordOf(member.value);
-        } else if (key == "target") {
+        } else if (is(key, "target")) {
             effect.target = wordOf(member.value);
-        } else if (key == "table") {
+        } else if (is(key, "table")) {
             effect.table = wordOf(member.value, true);
-        } else if (key == "scale") {
+        } else if (is(key, "scale")) {
             effect.scale = numberOf(member.value, 0.0);
-        } else if (key == "magnitude") {
+        } else if (is(key, "magnitude")) {
             effect.magnitude = numberOf(member.value, 1.0);
-        } else if (key == "type") {
+        } else if (is(key, "type")) {
             effect.type = wordOf(member.value);
-        } else if (key == "flags") {
+        } else if (is(key, "flags")) {
             const Flags flags = flagsOf(member.value);
             effect.ignoresStrength = flags.ignoresStrength;
             effect.boosts = flags.boosts;
             effect.ignoresDiminishing = flags.ignoresDiminishing;
-        } else if (key == "params") {
+        } else if (is(key, "params")) {
             simdjson::dom::object params;
             if (member.value.get_object().get(params) == simdjson::SUCCESS)
                 effect.grantedPowers = textsOf(params, "power_names");
@@ -242,13 +253,13 @@ EffectGroup groupOf(simdjson::dom::object object)
     EffectGroup group;
     for (const simdjson::dom::key_value_pair member : object) {
         const std::string_view key = member.key;
-        if (key == "flags") {
+        if (is(key, "flags")) {
             group.pvpOnly = flagsOf(member.value).pvpOnly;
-        } else if (key == "requires_expression") {
+        } else if (is(key, "requires_expression")) {
             group.requiresExpression = textOf(member.value);
-        } else if (key == "chance") {
+        } else if (is(key, "chance")) {
             group.chance = numberOf(member.value, 1.0);
-        } else if (key == "templates") {
+        } else if (is(key, "templates")) {
             simdjson::dom::array templates;
             if (member.value.get_array().get(templates) != simdjson::SUCCESS)
                 continue;
@@ -258,7 +269,7 @@ EffectGroup groupOf(simdjson::dom::object object)
                 if (entry.get_object().get(templateObject) == simdjson::SUCCESS)
                     group.templates.append(templateOf(templateObject));
             }
-        } else if (key == "child_effects") {
+        } else if (is(key, "child_effects")) {
             group.children = groupsOf(member.value);
         }
     }
@@ -280,43 +291,64 @@ QList<EffectGroup> groupsOf(simdjson::dom::element value)
     return groups;
 }
 
-PowerEffects effectsOf(simdjson::dom::object file, const QStringList &boostsAllowed)
+/// Whether a power whose target_type is @p targetType and whose targets_affected are @p affected
+/// reaches its caster. A power centred on its caster reaches the caster along with friends (the set
+/// bonuses, which name only the caster's pets), but not along with foes (a damage aura).
+bool affectsCaster(const QString &targetType, const QStringList &affected)
 {
-    PowerEffects effects;
-    effects.rechargeTime = numberOf(file, "recharge_time");
-    effects.enduranceCost = numberOf(file, "endurance_cost");
-    effects.activatePeriod = numberOf(file, "activate_period");
-    effects.ignoresStrength = booleanOf(file, "ignore_strength");
-    // A power centred on its caster reaches the caster along with friends (the set bonuses, which
-    // name only the caster's pets), but not along with foes (a damage aura).
-    const QStringList affected = wordsOf(file, "targets_affected");
     const bool namesCaster = affected.contains(u"Self"_s) || affected.contains(u"Caster"_s);
     const bool onFoes = std::ranges::any_of(affected, [](const QString &target) {
         return target.startsWith(u"Foe");
     });
-    effects.affectsSelf = namesCaster || (textOf(file, "target_type") == u"Self" && !onFoes);
-    effects.enhancementType = boostsAllowed.value(0);
-    simdjson::dom::element groups;
-    if (file.at_key("effects").get(groups) == simdjson::SUCCESS)
-        effects.groups = groupsOf(groups);
-    return effects;
+    return namesCaster || (targetType == u"Self" && !onFoes);
 }
 
+// A power file has a few dozen members: one walk over them costs less than a search for each of the
+// fifteen read.
 PowerFileValues powerFileValues(simdjson::dom::object file)
 {
     PowerFileValues values;
-    values.name = textOf(file, "name");
-    values.displayName = textOf(file, "display_name");
-    simdjson::dom::element icon;
-    if (file.at_key("icon").get(icon) == simdjson::SUCCESS)
-        values.icon = icon.is_null() ? u"null"_s : textOf(icon);
-    values.description = textOf(file, "display_help");
-    values.requirements = textOf(file, "requires");
-    values.type = textOf(file, "type");
-    // Enhancement types and set categories are a few dozen words that thousands of powers share.
-    values.boostsAllowed = wordsOf(file, "boosts_allowed");
-    values.allowedBoostsetCats = wordsOf(file, "allowed_boostset_cats");
-    values.effects = effectsOf(file, values.boostsAllowed);
+    PowerEffects &effects = values.effects;
+    QString targetType;
+    QStringList affected;
+    for (const simdjson::dom::key_value_pair member : file) {
+        const std::string_view key = member.key;
+        if (is(key, "name")) {
+            values.name = textOf(member.value);
+        } else if (is(key, "display_name")) {
+            values.displayName = textOf(member.value);
+        } else if (is(key, "icon")) {
+            values.icon = member.value.is_null() ? u"null"_s : textOf(member.value);
+        } else if (is(key, "display_help")) {
+            values.description = textOf(member.value);
+        } else if (is(key, "requires")) {
+            values.requirements = textOf(member.value);
+        } else if (is(key, "type")) {
+            values.type = textOf(member.value);
+        } else if (is(key, "boosts_allowed")) {
+            // Enhancement types and set categories are a few dozen words that thousands of powers share.
+            values.boostsAllowed = wordsOf(member.value);
+        } else if (is(key, "allowed_boostset_cats")) {
+            values.allowedBoostsetCats = wordsOf(member.value);
+        } else if (is(key, "recharge_time")) {
+            effects.rechargeTime = numberOf(member.value, 0.0);
+        } else if (is(key, "endurance_cost")) {
+            effects.enduranceCost = numberOf(member.value, 0.0);
+        } else if (is(key, "activate_period")) {
+            effects.activatePeriod = numberOf(member.value, 0.0);
+        } else if (is(key, "ignore_strength")) {
+            bool flag = false;
+            effects.ignoresStrength = member.value.get_bool().get(flag) == simdjson::SUCCESS && flag;
+        } else if (is(key, "target_type")) {
+            targetType = textOf(member.value);
+        } else if (is(key, "targets_affected")) {
+            affected = wordsOf(member.value);
+        } else if (is(key, "effects")) {
+            effects.groups = groupsOf(member.value);
+        }
+    }
+    effects.affectsSelf = affectsCaster(targetType, affected);
+    effects.enhancementType = values.boostsAllowed.value(0);
     return values;
 }
 
