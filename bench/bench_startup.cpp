@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -89,17 +90,18 @@ QFuture<std::optional<QByteArray>> g_fonts;
 void startPlanner()
 {
     const zarno::Bundle &bundle = zarno::embeddedBundle();
-    if (!zarno::registerBundleFonts(g_fonts))
-        qFatal("The carried fonts cannot be loaded");
     g_planner = std::make_unique<Planner>();
     Planner &planner = *g_planner;
     planner.dataSource = std::make_unique<zarno::DataSource>(bundle);
     planner.store = std::make_unique<zarno::PlannerStore>(*planner.dataSource);
     planner.host = std::make_unique<zarno::HostServices>(zarno::HostServices::Presence::Desktop);
     zarno::installPlannerInstances(planner.store.get(), planner.host.get());
-    planner.store->loadSequence().readAhead();
     planner.engine = std::make_unique<QQmlApplicationEngine>();
     zarno::setUpPlannerEngine(*planner.engine, bundle, *planner.host);
+    const std::unique_ptr<QQmlComponent> typesAhead = zarno::loadMainWindowTypesAhead(*planner.engine);
+    planner.store->loadSequence().readAhead();
+    if (!zarno::registerBundleFonts(g_fonts))
+        qFatal("The carried fonts cannot be loaded");
     QObject::connect(planner.engine.get(), &QQmlApplicationEngine::objectCreated, [&planner](QObject *object) {
         planner.window = qobject_cast<QQuickWindow *>(object);
         if (!planner.window)

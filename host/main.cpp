@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlError>
 #include <QSettings>
 #include <QWindow>
@@ -51,19 +52,11 @@ int main(int argc, char *argv[])
 
     if (!bundle.isValid())
         failStart(u"the carried bundle is damaged"_s);
-    if (!zarno::registerBundleFonts(fonts))
-        failStart(u"the carried fonts could not be loaded"_s);
-    QGuiApplication::setWindowIcon(zarno::applicationIcon(bundle));
-    QFont font(u"Roboto"_s);
-    font.setPixelSize(14);
-    QGuiApplication::setFont(font);
 
     zarno::DataSource dataSource(bundle);
     zarno::PlannerStore store(dataSource);
     zarno::HostServices host(zarno::HostServices::Presence::Desktop);
     zarno::installPlannerInstances(&store, &host);
-    // The setup view starts the load once the window is built; its reads need not wait for that.
-    store.loadSequence().readAhead();
     zarno::RecentBuilds recentBuilds(std::make_unique<QSettings>(QSettings::UserScope, u"ZarnoPlanner"_s, u"ZarnoPlanner"_s));
     store.setRecentBuilds(&recentBuilds);
     QObject::connect(&store, &zarno::PlannerStore::buildFileUsed, &recentBuilds, &zarno::RecentBuilds::add);
@@ -75,8 +68,19 @@ int main(int argc, char *argv[])
         session.restoreAfterStartUpLoad();
     }
 
+    // Declared after everything its window uses, so that it goes first.
     QQmlApplicationEngine engine;
     zarno::setUpPlannerEngine(engine, bundle, host);
+    // The window's types load, and the start-up load's reads begin, while the fonts are registered.
+    const std::unique_ptr<QQmlComponent> typesAhead = zarno::loadMainWindowTypesAhead(engine);
+    // The setup view starts the load once the window is built; its reads need not wait for that.
+    store.loadSequence().readAhead();
+    if (!zarno::registerBundleFonts(fonts))
+        failStart(u"the carried fonts could not be loaded"_s);
+    QGuiApplication::setWindowIcon(zarno::applicationIcon(bundle));
+    QFont font(u"Roboto"_s);
+    font.setPixelSize(14);
+    QGuiApplication::setFont(font);
 
     QList<QQmlError> errors;
     QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&errors](const QList<QQmlError> &warnings) {

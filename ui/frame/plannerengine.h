@@ -2,6 +2,9 @@
 
 #include <QUrl>
 
+#include <memory>
+
+class QQmlComponent;
 class QQmlEngine;
 
 namespace zarno {
@@ -18,5 +21,12 @@ void setUpPlannerEngine(QQmlEngine &engine, const Bundle &bundle, HostServices &
 
 /// The window of the interface, Main.qml of the Zarno module.
 [[nodiscard]] QUrl mainWindowUrl();
+
+/**
+ * @brief Starts loading the window's types on @p engine's loader thread, so that they load while
+ * the program sets up the rest; loading the window later waits only for what is left.
+ * Keep the component until the window is loaded: it holds the types in the engine's cache.
+ */
+[[nodiscard]] std::unique_ptr<QQmlComponent> loadMainWindowTypesAhead(QQmlEngine &engine);
 
 } // namespace zarno
