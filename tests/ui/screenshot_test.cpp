@@ -323,6 +323,7 @@ TEST_F(ScreenshotTest, TotalsBesideTheBuild)
     auto *page = m_window->findChild<QObject *>(u"pageArea"_s);
     ASSERT_TRUE(incarnates && accolades && page);
     QTest::mouseMove(m_window, QPoint(2, 2));
+    incarnates->setProperty("expanded", true);
     accolades->setProperty("expanded", true);
     QTest::qWait(100);
     page->setProperty("contentY", incarnates->mapToItem(qobject_cast<QQuickItem *>(page)->property("contentItem").value<QQuickItem *>(), QPointF()).y());

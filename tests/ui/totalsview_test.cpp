@@ -145,6 +145,11 @@ TEST_F(TotalsViewTest, ReadsTheTotalsAndFollowsIncludeAndAlpha)
     ASSERT_TRUE(attack) << "the build has no attack";
     const QString damageBefore = damageLine(attack);
     ASSERT_TRUE(damageBefore.startsWith(u"Damage: "_s)) << qPrintable(damageBefore);
+    // The incarnates card opens from its header, as a player opens it.
+    ASSERT_TRUE(m_driver->press(u"Open Incarnates"_s, QAccessible::Button));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return m_driver->exists(u"Incarnate Alpha"_s, QAccessible::ComboBox);
+    }));
     auto *alphaSelect = qobject_cast<QQuickItem *>(m_driver->object(u"Incarnate Alpha"_s, QAccessible::ComboBox));
     ASSERT_TRUE(alphaSelect);
     alphaSelect->forceActiveFocus(Qt::TabFocusReason);

@@ -309,6 +309,7 @@ Item {
 
             IncarnatesCard {
                 Layout.fillWidth: true
+                defaultOpened: false
             }
 
             AccoladesCard {
