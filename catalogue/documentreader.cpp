@@ -9,6 +9,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -148,13 +149,28 @@ struct TextEqual {
 QString wordOf(std::string_view text, bool lowerCase = false)
 {
     using Words = std::unordered_map<std::string, QString, TextHash, TextEqual>;
-    thread_local Words words[2];
-    Words &cache = words[lowerCase ? 1 : 0];
-    auto found = cache.find(text);
-    if (found == cache.end()) {
+    // Before the map, a small table of the words last found, placed by their length and three of
+    // their letters: most lookups end there, without hashing the word and walking a bucket.
+    struct WordCache {
+        Words words;
+        std::array<const Words::value_type *, 256> recent{};
+    };
+    thread_local WordCache caches[2];
+    WordCache &cache = caches[lowerCase ? 1 : 0];
+    const auto letter = [text](std::size_t index) {
+        return index < text.size() ? std::size_t(static_cast<unsigned char>(text[index])) : 0;
+    };
+    const std::size_t slot = (text.size() * 31 + letter(0) * 7 + letter(text.size() / 2) * 3 + letter(text.size() - 1)) % cache.recent.size();
+    const Words::value_type *recent = cache.recent[slot];
+    if (recent && TextEqual{}(recent->first, text))
+        return recent->second;
+    auto found = cache.words.find(text);
+    if (found == cache.words.end()) {
         const QString word = toQString(text);
-        found = cache.emplace(std::string(text), lowerCase ? word.toLower() : word).first;
+        found = cache.words.emplace(std::string(text), lowerCase ? word.toLower() : word).first;
     }
+    // The map's entries stay where they are as it grows.
+    cache.recent[slot] = &*found;
     return found->second;
 }
 
