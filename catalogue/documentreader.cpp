@@ -113,10 +113,16 @@ double numberOf(simdjson::dom::object object, std::string_view key, double fallb
     return object.at_key(key).get(value) == simdjson::SUCCESS ? numberOf(value, fallback) : fallback;
 }
 
-bool booleanOf(simdjson::dom::object object, std::string_view key)
+bool booleanOf(simdjson::dom::element value)
 {
     bool flag = false;
-    return object.at_key(key).get_bool().get(flag) == simdjson::SUCCESS && flag;
+    return value.get_bool().get(flag) == simdjson::SUCCESS && flag;
+}
+
+bool booleanOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS && booleanOf(value);
 }
 
 /// Whether @p text is @p word. The walks over an object's members test each key against several
@@ -353,8 +359,7 @@ PowerFileValues powerFileValues(simdjson::dom::object file)
         } else if (is(key, "activate_period")) {
             effects.activatePeriod = numberOf(member.value, 0.0);
         } else if (is(key, "ignore_strength")) {
-            bool flag = false;
-            effects.ignoresStrength = member.value.get_bool().get(flag) == simdjson::SUCCESS && flag;
+            effects.ignoresStrength = booleanOf(member.value);
         } else if (is(key, "target_type")) {
             targetType = textOf(member.value);
         } else if (is(key, "targets_affected")) {
