@@ -37,6 +37,33 @@ QString percentOfFraction(double fraction)
     return percentText(fraction * 100.0);
 }
 
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+/// What the power deals per activation: its total, its critical hits, its damage over time, its procs,
+/// its cast time and damage per cast second, and the pets it summons.
+QStringList damageLines(const PowerFigures &figures)
+{
+    QStringList lines;
+    if (figures.damageTotal > 0.0) {
+        QString line = u"Damage "_s + oneDecimal(figures.damageTotal);
+        if (figures.critChance > 0.0)
+            line += u" (crit %1%)"_s.arg(QString::number(figures.critChance * 100.0, 'g', 3));
+        lines << line;
+    }
+    if (figures.damageTicks > 1)
+        lines << u"Damage over %1 s: %2 ticks"_s.arg(QString::number(figures.damageOverTime, 'g', 3)).arg(figures.damageTicks);
+    if (figures.procDamage > 0.0)
+        lines << u"Procs "_s + oneDecimal(figures.procDamage);
+    if (figures.damageTotal > 0.0 && figures.castTime > 0.0)
+        lines << u"Cast %1 s: %2 damage per cast second"_s.arg(number(figures.castTime), oneDecimal(figures.dpa));
+    for (const PetFigures &pet : figures.pets)
+        lines << u"Pet: %1, damage %2"_s.arg(pet.entity, oneDecimal(pet.damage));
+    return lines;
+}
+
 } // namespace
 
 QString powerFiguresText(const PowerFigures &figures)
@@ -52,6 +79,7 @@ QString powerFiguresText(const PowerFigures &figures)
         if (!line.isEmpty())
             lines << line;
     }
+    lines << damageLines(figures);
     if (!figures.included)
         lines << u"Not counted in the totals"_s;
     return lines.join(u'\n');

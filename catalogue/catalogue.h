@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/archetype.h"
+#include "catalogue/archetypetables.h"
 #include "catalogue/boost.h"
 #include "catalogue/boostgroup.h"
 #include "catalogue/effects.h"
@@ -44,6 +45,16 @@ public:
     {
         return m_powersByName.value(fullName.toLower());
     }
+    /// The effects of the power of full name @p fullName in any case: a loaded one, or one that loaded
+    /// powers reach through a redirect or a created entity; nullptr when none is read.
+    [[nodiscard]] const PowerEffects *carriedEffects(const QString &fullName) const
+    {
+        const QString key = fullName.toLower();
+        if (const Power *power = m_powersByName.value(key))
+            return &power->effects();
+        const auto found = carriedPowers.constFind(key);
+        return found == carriedPowers.cend() ? nullptr : &*found;
+    }
     /// Makes the powers @p powerset lists now found by findPower().
     void addToPowerIndex(const Powerset &powerset)
     {
@@ -70,6 +81,15 @@ public:
     /// The effects of the set bonus powers that may count towards the totals, by lower-cased full
     /// name ("set_bonus.set_bonus.improved_regeneration_4"); read with the sets.
     QHash<QString, PowerEffects> setBonusEffects;
+    /// The effects of the powers that loaded powers reach without a powerset of their own (redirects,
+    /// created entities' powers), by lower-cased full name.
+    QHash<QString, PowerEffects> carriedPowers;
+    /// The entities that loaded powers create, by lower-cased name ("pets_liquidnitrogen").
+    QHash<QString, CarriedEntity> carriedEntities;
+    /// The tables of the entities' classes, by lower-cased class name ("minion_pets").
+    QHash<QString, ArchetypeTables> classTables;
+    /// The carried powers named but not in the data set.
+    QStringList unreadCarriedPowers;
 
 private:
     /// The powers findPower() finds, by lower-case full name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/effects.h"
 #include "catalogue/powersettype.h"
 #include "catalogue/recordguard.h"
 
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -102,6 +104,9 @@ public:
     [[nodiscard]] QCoro::Task<> fetchPowerset(Powerset *powerset, int mode = 1);
     /// Reads the power file and resolves the allowed enhancements; a failed read is passed on.
     [[nodiscard]] QCoro::Task<> fetchPower(Power *power);
+    /// Reads what @p effects reach outside every powerset: the powers their redirects name and the
+    /// entities they create, with those entities' powers and class tables, and so on down.
+    [[nodiscard]] QCoro::Task<> fetchCarried(PowerEffects effects);
     /// Sets the powerset's picture by the set icon rule.
     void setPowersetIcon(Powerset *powerset) const;
 
@@ -212,6 +217,8 @@ private:
     RecordGuard m_powersetTurns;
     RecordGuard m_boostsetTurns;
     BoostNameCache m_boostNameCache;
+    /// The carried powers, entities and classes asked for, by lower-cased name: each is read once.
+    QSet<QString> m_carriedAsked;
 };
 
 } // namespace zarno

@@ -88,6 +88,7 @@ QCoro::Task<> CatalogueLoader::fetchPower(Power *power)
     power->setBoostsAllowed(file.boostsAllowed);
     power->setAllowedBoostsetCats(file.allowedBoostsetCats);
     power->setEffects(std::move(file.effects));
+    co_await fetchCarried(power->effects());
 
     // Resolved into a list of our own and handed over at the end, so that two reads of one power
     // that overlap cannot interleave their appends.

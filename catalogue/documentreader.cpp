@@ -1,6 +1,8 @@
 #include "catalogue/documentreader.h"
 
 #include "catalogue/bundle.h"
+#include "catalogue/documenttext.h"
+#include "catalogue/powerfilereader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,12 +21,142 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
 
-namespace {
+namespace documenttext {
 
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+QString textOf(simdjson::dom::element value)
+{
+    std::string_view text;
+    return value.get_string().get(text) == simdjson::SUCCESS ? toQString(text) : QString();
+}
+
+QString textOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS ? textOf(value) : QString();
+}
+
+/// The texts of @p array, an empty text for each entry that is none.
+QStringList textsOf(simdjson::dom::array array)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element item : array)
+        texts.append(textOf(item));
+    return texts;
+}
+
+QStringList textsOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::array array;
+    return object.at_key(key).get_array().get(array) == simdjson::SUCCESS ? textsOf(array) : QStringList();
+}
+
+double numberOf(simdjson::dom::element value, double fallback)
+{
+    double number = fallback;
+    if (value.get_double().get(number) == simdjson::SUCCESS)
+        return number;
+    int64_t whole = 0;
+    return value.get_int64().get(whole) == simdjson::SUCCESS ? double(whole) : fallback;
+}
+
+double numberOf(simdjson::dom::object object, std::string_view key, double fallback)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS ? numberOf(value, fallback) : fallback;
+}
+
+bool booleanOf(simdjson::dom::element value)
+{
+    bool flag = false;
+    return value.get_bool().get(flag) == simdjson::SUCCESS && flag;
+}
+
+bool booleanOf(simdjson::dom::object object, std::string_view key)
+{
+    simdjson::dom::element value;
+    return object.at_key(key).get(value) == simdjson::SUCCESS && booleanOf(value);
+}
+
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const
+    {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view one, std::string_view other) const
+    {
+        return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size()) == 0;
+    }
+};
+
+} // namespace
+
+QString wordOf(std::string_view text, bool lowerCase)
+{
+    using Words = std::unordered_map<std::string, QString, TextHash, TextEqual>;
+    // Before the map, a small table of the words last found, placed by their length and three of
+    // their letters: most lookups end there, without hashing the word and walking a bucket.
+    struct WordCache {
+        Words words;
+        std::array<const Words::value_type *, 256> recent{};
+    };
+    thread_local WordCache caches[2];
+    WordCache &cache = caches[lowerCase ? 1 : 0];
+    const auto letter = [text](std::size_t index) {
+        return index < text.size() ? std::size_t(static_cast<unsigned char>(text[index])) : 0;
+    };
+    const std::size_t slot = (text.size() * 31 + letter(0) * 7 + letter(text.size() / 2) * 3 + letter(text.size() - 1)) % cache.recent.size();
+    const Words::value_type *recent = cache.recent[slot];
+    if (recent && TextEqual{}(recent->first, text))
+        return recent->second;
+    auto found = cache.words.find(text);
+    if (found == cache.words.end()) {
+        const QString word = toQString(text);
+        found = cache.words.emplace(std::string(text), lowerCase ? word.toLower() : word).first;
+    }
+    // The map's entries stay where they are as it grows.
+    cache.recent[slot] = &*found;
+    return found->second;
+}
+
+QString wordOf(simdjson::dom::element value, bool lowerCase)
+{
+    std::string_view text;
+    return value.get_string().get(text) == simdjson::SUCCESS ? wordOf(text, lowerCase) : QString();
+}
+
+QStringList wordsOf(simdjson::dom::element value)
+{
+    QStringList words;
+    simdjson::dom::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS)
+        return words;
+    words.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element item : array) {
+        std::string_view text;
+        if (item.get_string().get(text) == simdjson::SUCCESS)
+            words.append(wordOf(text));
+    }
+    return words;
+}
+
+} // namespace documenttext
+
+using namespace documenttext;
+
+namespace {
 
 QJsonValue toJsonValue(simdjson::dom::element element)
 {
@@ -68,309 +200,6 @@ QJsonObject selectedMembers(simdjson::dom::object object, const QStringList &mem
             selected.insert(member, toJsonValue(value));
     }
     return selected;
-}
-
-QString textOf(simdjson::dom::element value)
-{
-    std::string_view text;
-    return value.get_string().get(text) == simdjson::SUCCESS ? toQString(text) : QString();
-}
-
-QString textOf(simdjson::dom::object object, std::string_view key)
-{
-    simdjson::dom::element value;
-    return object.at_key(key).get(value) == simdjson::SUCCESS ? textOf(value) : QString();
-}
-
-/// The texts of @p array, an empty text for each entry that is none.
-QStringList textsOf(simdjson::dom::array array)
-{
-    QStringList texts;
-    texts.reserve(qsizetype(array.size()));
-    for (const simdjson::dom::element item : array)
-        texts.append(textOf(item));
-    return texts;
-}
-
-QStringList textsOf(simdjson::dom::object object, std::string_view key)
-{
-    simdjson::dom::array array;
-    return object.at_key(key).get_array().get(array) == simdjson::SUCCESS ? textsOf(array) : QStringList();
-}
-
-double numberOf(simdjson::dom::element value, double fallback)
-{
-    double number = fallback;
-    if (value.get_double().get(number) == simdjson::SUCCESS)
-        return number;
-    int64_t whole = 0;
-    return value.get_int64().get(whole) == simdjson::SUCCESS ? double(whole) : fallback;
-}
-
-double numberOf(simdjson::dom::object object, std::string_view key, double fallback = 0.0)
-{
-    simdjson::dom::element value;
-    return object.at_key(key).get(value) == simdjson::SUCCESS ? numberOf(value, fallback) : fallback;
-}
-
-bool booleanOf(simdjson::dom::element value)
-{
-    bool flag = false;
-    return value.get_bool().get(flag) == simdjson::SUCCESS && flag;
-}
-
-bool booleanOf(simdjson::dom::object object, std::string_view key)
-{
-    simdjson::dom::element value;
-    return object.at_key(key).get(value) == simdjson::SUCCESS && booleanOf(value);
-}
-
-/// Whether @p text is @p word. The walks over an object's members test each key against several
-/// names; the standard comparison is not inlined there, and a call for each test costs more than the test.
-template<std::size_t size>
-bool is(std::string_view text, const char (&word)[size])
-{
-    return text.size() == size - 1 && std::memcmp(text.data(), word, size - 1) == 0;
-}
-
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const
-    {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
-struct TextEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view one, std::string_view other) const
-    {
-        return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size()) == 0;
-    }
-};
-
-/// The few hundred words that effect templates and power files are written in (attribs, aspects,
-/// targets, tables, enhancement types, set categories), each made once per worker and shared by the
-/// thousands of templates and powers that use it.
-QString wordOf(std::string_view text, bool lowerCase = false)
-{
-    using Words = std::unordered_map<std::string, QString, TextHash, TextEqual>;
-    // Before the map, a small table of the words last found, placed by their length and three of
-    // their letters: most lookups end there, without hashing the word and walking a bucket.
-    struct WordCache {
-        Words words;
-        std::array<const Words::value_type *, 256> recent{};
-    };
-    thread_local WordCache caches[2];
-    WordCache &cache = caches[lowerCase ? 1 : 0];
-    const auto letter = [text](std::size_t index) {
-        return index < text.size() ? std::size_t(static_cast<unsigned char>(text[index])) : 0;
-    };
-    const std::size_t slot = (text.size() * 31 + letter(0) * 7 + letter(text.size() / 2) * 3 + letter(text.size() - 1)) % cache.recent.size();
-    const Words::value_type *recent = cache.recent[slot];
-    if (recent && TextEqual{}(recent->first, text))
-        return recent->second;
-    auto found = cache.words.find(text);
-    if (found == cache.words.end()) {
-        const QString word = toQString(text);
-        found = cache.words.emplace(std::string(text), lowerCase ? word.toLower() : word).first;
-    }
-    // The map's entries stay where they are as it grows.
-    cache.recent[slot] = &*found;
-    return found->second;
-}
-
-QString wordOf(simdjson::dom::element value, bool lowerCase = false)
-{
-    std::string_view text;
-    return value.get_string().get(text) == simdjson::SUCCESS ? wordOf(text, lowerCase) : QString();
-}
-
-QStringList wordsOf(simdjson::dom::element value)
-{
-    QStringList words;
-    simdjson::dom::array array;
-    if (value.get_array().get(array) != simdjson::SUCCESS)
-        return words;
-    words.reserve(qsizetype(array.size()));
-    for (const simdjson::dom::element item : array) {
-        std::string_view text;
-        if (item.get_string().get(text) == simdjson::SUCCESS)
-            words.append(wordOf(text));
-    }
-    return words;
-}
-
-/// The flags of @p object that the effects read; they are written with their number ("IgnoreStrength (4)").
-struct Flags {
-    bool pvpOnly = false;
-    bool ignoresStrength = false;
-    bool boosts = false;
-    bool ignoresDiminishing = false;
-};
-
-Flags flagsOf(simdjson::dom::element value)
-{
-    Flags found;
-    simdjson::dom::array flags;
-    if (value.get_array().get(flags) != simdjson::SUCCESS)
-        return found;
-    for (const simdjson::dom::element item : flags) {
-        std::string_view flag;
-        if (item.get_string().get(flag) != simdjson::SUCCESS)
-            continue;
-        flag = flag.substr(0, flag.find(' '));
-        if (is(flag, "PVPOnly"))
-            found.pvpOnly = true;
-        else if (is(flag, "IgnoreStrength"))
-            found.ignoresStrength = true;
-        else if (is(flag, "Boost"))
-            found.boosts = true;
-        else if (is(flag, "BoostIgnoreDiminishing"))
-            found.ignoresDiminishing = true;
-    }
-    return found;
-}
-
-// Effect groups and templates are the bulk of a power file: each is read in one walk over its
-// members rather than a search for each member it has.
-
-EffectTemplate templateOf(simdjson::dom::object object)
-{
-    EffectTemplate effect;
-    for (const simdjson::dom::key_value_pair member : object) {
-        const std::string_view key = member.key;
-        if (is(key, "attribs")) {
-            effect.attribs = wordsOf(member.value);
-        } else if (is(key, "aspect")) {
-            effect.aspect = wordOf(member.value);
-        } else if (is(key, "target")) {
-            effect.target = wordOf(member.value);
-        } else if (is(key, "table")) {
-            effect.table = wordOf(member.value, true);
-        } else if (is(key, "scale")) {
-            effect.scale = numberOf(member.value, 0.0);
-        } else if (is(key, "magnitude")) {
-            effect.magnitude = numberOf(member.value, 1.0);
-        } else if (is(key, "type")) {
-            effect.type = wordOf(member.value);
-        } else if (is(key, "flags")) {
-            const Flags flags = flagsOf(member.value);
-            effect.ignoresStrength = flags.ignoresStrength;
-            effect.boosts = flags.boosts;
-            effect.ignoresDiminishing = flags.ignoresDiminishing;
-        } else if (is(key, "params")) {
-            simdjson::dom::object params;
-            if (member.value.get_object().get(params) == simdjson::SUCCESS)
-                effect.grantedPowers = textsOf(params, "power_names");
-        }
-    }
-    return effect;
-}
-
-QList<EffectGroup> groupsOf(simdjson::dom::element value);
-
-EffectGroup groupOf(simdjson::dom::object object)
-{
-    EffectGroup group;
-    for (const simdjson::dom::key_value_pair member : object) {
-        const std::string_view key = member.key;
-        if (is(key, "flags")) {
-            group.pvpOnly = flagsOf(member.value).pvpOnly;
-        } else if (is(key, "requires_expression")) {
-            group.requiresExpression = textOf(member.value);
-        } else if (is(key, "chance")) {
-            group.chance = numberOf(member.value, 1.0);
-        } else if (is(key, "templates")) {
-            simdjson::dom::array templates;
-            if (member.value.get_array().get(templates) != simdjson::SUCCESS)
-                continue;
-            group.templates.reserve(qsizetype(templates.size()));
-            for (const simdjson::dom::element entry : templates) {
-                simdjson::dom::object templateObject;
-                if (entry.get_object().get(templateObject) == simdjson::SUCCESS)
-                    group.templates.append(templateOf(templateObject));
-            }
-        } else if (is(key, "child_effects")) {
-            group.children = groupsOf(member.value);
-        }
-    }
-    return group;
-}
-
-QList<EffectGroup> groupsOf(simdjson::dom::element value)
-{
-    QList<EffectGroup> groups;
-    simdjson::dom::array array;
-    if (value.get_array().get(array) != simdjson::SUCCESS)
-        return groups;
-    groups.reserve(qsizetype(array.size()));
-    for (const simdjson::dom::element item : array) {
-        simdjson::dom::object member;
-        if (item.get_object().get(member) == simdjson::SUCCESS)
-            groups.append(groupOf(member));
-    }
-    return groups;
-}
-
-/// Whether a power whose target_type is @p targetType and whose targets_affected are @p affected
-/// reaches its caster. A power centred on its caster reaches the caster along with friends (the set
-/// bonuses, which name only the caster's pets), but not along with foes (a damage aura).
-bool affectsCaster(const QString &targetType, const QStringList &affected)
-{
-    const bool namesCaster = affected.contains(u"Self"_s) || affected.contains(u"Caster"_s);
-    const bool onFoes = std::ranges::any_of(affected, [](const QString &target) {
-        return target.startsWith(u"Foe");
-    });
-    return namesCaster || (targetType == u"Self" && !onFoes);
-}
-
-// A power file has a few dozen members: one walk over them costs less than a search for each of the
-// fifteen read.
-PowerFileValues powerFileValues(simdjson::dom::object file)
-{
-    PowerFileValues values;
-    PowerEffects &effects = values.effects;
-    QString targetType;
-    QStringList affected;
-    for (const simdjson::dom::key_value_pair member : file) {
-        const std::string_view key = member.key;
-        if (is(key, "name")) {
-            values.name = textOf(member.value);
-        } else if (is(key, "display_name")) {
-            values.displayName = textOf(member.value);
-        } else if (is(key, "icon")) {
-            values.icon = member.value.is_null() ? u"null"_s : textOf(member.value);
-        } else if (is(key, "display_help")) {
-            values.description = textOf(member.value);
-        } else if (is(key, "requires")) {
-            values.requirements = textOf(member.value);
-        } else if (is(key, "type")) {
-            values.type = textOf(member.value);
-        } else if (is(key, "boosts_allowed")) {
-            // Enhancement types and set categories are a few dozen words that thousands of powers share.
-            values.boostsAllowed = wordsOf(member.value);
-        } else if (is(key, "allowed_boostset_cats")) {
-            values.allowedBoostsetCats = wordsOf(member.value);
-        } else if (is(key, "recharge_time")) {
-            effects.rechargeTime = numberOf(member.value, 0.0);
-        } else if (is(key, "endurance_cost")) {
-            effects.enduranceCost = numberOf(member.value, 0.0);
-        } else if (is(key, "activate_period")) {
-            effects.activatePeriod = numberOf(member.value, 0.0);
-        } else if (is(key, "ignore_strength")) {
-            effects.ignoresStrength = booleanOf(member.value);
-        } else if (is(key, "target_type")) {
-            targetType = textOf(member.value);
-        } else if (is(key, "targets_affected")) {
-            affected = wordsOf(member.value);
-        } else if (is(key, "effects")) {
-            effects.groups = groupsOf(member.value);
-        }
-    }
-    effects.affectsSelf = affectsCaster(targetType, affected);
-    effects.enhancementType = values.boostsAllowed.value(0);
-    return values;
 }
 
 /// Why a set file cannot be read: the member it lacks, or the entry that is no name.
@@ -537,7 +366,8 @@ const QStringList &powerFileMembers()
 {
     static const QStringList members{u"name"_s, u"display_name"_s, u"icon"_s, u"display_help"_s, u"requires"_s, u"type"_s, u"boosts_allowed"_s,
         u"allowed_boostset_cats"_s, u"recharge_time"_s, u"endurance_cost"_s, u"activate_period"_s, u"ignore_strength"_s, u"target_type"_s,
-        u"targets_affected"_s, u"effects"_s};
+        u"targets_affected"_s, u"effects"_s, u"activation_time"_s, u"strengths_disallowed"_s, u"effect_area"_s, u"radius"_s, u"arc"_s, u"max_targets_hit"_s,
+        u"redirect"_s};
     return members;
 }
 

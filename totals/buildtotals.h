@@ -21,6 +21,21 @@ inline constexpr int damageTypeCount = int(DamageType::Count);
 /// "smashing", ... "toxic"
 [[nodiscard]] QString damageTypeKey(int type);
 
+/** @brief A proc slotted in a power: its chance per activation and the damage that chance is worth. */
+struct ProcFigures {
+    /// The piece's name ("Apocalypse: Chance of Damage(Negative)").
+    QString name;
+    double chance = 0.0;
+    /// Expected per activation: the damage of one proc times its chance.
+    double damage = 0.0;
+};
+
+/** @brief A pet a power summons that acts on its own: the damage of one activation of each of its powers. */
+struct PetFigures {
+    QString entity;
+    double damage = 0.0;
+};
+
 /** @brief What one power of the build does, base and enhanced. */
 struct PowerFigures {
     /// The full name, "Pool.Speed.Hasten".
@@ -33,9 +48,29 @@ struct PowerFigures {
     double recharge = 0.0;
     double baseEnduranceCost = 0.0;
     double enduranceCost = 0.0;
-    /// Per activation, by damage type.
+    /// Expected per activation against a critter that is no minion and no player, by damage type: over
+    /// time by its ticks, critical hits by their chance; `damage` enhanced, with the build's damage
+    /// buffs up to the archetype's cap, and the procs' expected damage.
     std::array<double, damageTypeCount> baseDamage{};
     std::array<double, damageTypeCount> damage{};
+    /// The sum of `damage`.
+    double damageTotal = 0.0;
+    /// The procs' share of `damageTotal`.
+    double procDamage = 0.0;
+    QList<ProcFigures> procs;
+    /// The chance of the critical hits counted in the damage; 0 for none.
+    double critChance = 0.0;
+    /// The longest damage over time: its ticks and its seconds; 0 for none.
+    int damageTicks = 0;
+    double damageOverTime = 0.0;
+    /// The pets the power summons; their damage is not in `damage`.
+    QList<PetFigures> pets;
+    /// The power that acts in this one's place in combat ("Pets.Blaster_Energy_Snipe.Sniper_Blast_Quick").
+    QString redirectedTo;
+    /// Seconds the server spends on an activation (whole 0.132 s ticks and one more).
+    double castTime = 0.0;
+    /// Damage per second of casting: `damageTotal` / `castTime`.
+    double dpa = 0.0;
     std::array<double, defenseTypeCount> baseDefense{};
     std::array<double, defenseTypeCount> defense{};
     std::array<double, damageTypeCount> baseResistance{};

@@ -5,6 +5,7 @@
 #include "character/build.h"
 #include "setbonuses/setbonussummary.h"
 #include "totals/enhancement.h"
+#include "totals/powerfigures.h"
 
 #include <algorithm>
 #include <span>
@@ -94,6 +95,13 @@ double valueOf(const EffectTemplate &effect, const Context &context)
     return effect.scale * context.tables.tableValue(effect.table, context.level) * effect.magnitude;
 }
 
+bool dealsDamage(const EffectTemplate &effect)
+{
+    return effect.aspect == u"Absolute" && std::ranges::any_of(effect.attribs, [](const QString &attrib) {
+        return indexOf(damageAttribs, attrib) >= 0;
+    });
+}
+
 /// Visits every template of @p groups that counts without a condition, outside PvP; lists the others.
 template<typename Visit>
 void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &source, QStringList &conditional, Visit visit)
@@ -102,8 +110,11 @@ void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &sou
         if (!group.appliesInPve())
             continue;
         if (!group.certainInPve()) {
-            for (const EffectTemplate &effect : group.templates)
-                conditional.append(source + u": "_s + effect.attribs.join(u", "_s));
+            for (const EffectTemplate &effect : group.templates) {
+                // The damage figures weigh what a power deals and list what they cannot decide.
+                if (!dealsDamage(effect))
+                    conditional.append(source + u": "_s + effect.attribs.join(u", "_s));
+            }
             continue;
         }
         for (const EffectTemplate &effect : group.templates)
@@ -210,6 +221,8 @@ PowersBeside powersBeside(const Build &build, const Catalogue &catalogue)
 struct PlacedPower {
     const Power *power = nullptr;
     EnhancementStrengths strengths;
+    /// The enhancements in its slots, for their procs.
+    QList<const Boost *> slotted;
     PowerFigures figures;
 };
 
@@ -219,8 +232,10 @@ PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, co
     placed.power = &power;
     if (position) {
         for (const EnhancementSlot *slot : *position->enhancementSlots()) {
-            if (!slot->boost()->label().isEmpty())
+            if (!slot->boost()->label().isEmpty()) {
                 placed.strengths.add(slottedEnhancementOf(*slot), context.tables);
+                placed.slotted.append(slot->boost());
+            }
         }
     }
     for (const PowerEffects *global : globalEnhancements)
@@ -244,13 +259,7 @@ PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, co
         const bool onCaster = reachesCaster(effect, effects);
         for (const QString &attrib : effect.attribs) {
             const double strength = enhanced ? placed.strengths.of(enhancementKey(attrib, effect.aspect == u"Resistance")) : 0.0;
-            if (effect.aspect == u"Absolute" && !onCaster) {
-                // The tables hold damage as a loss of hit points.
-                if (const int type = indexOf(damageAttribs, attrib); type >= 0) {
-                    figures.baseDamage[type] -= value;
-                    figures.damage[type] -= value * (1.0 + strength);
-                }
-            } else if (onCaster && effect.aspect == u"Current") {
+            if (onCaster && effect.aspect == u"Current") {
                 const int type = indexOf(defenseAttribs, attrib);
                 for (int each = 0; each < defenseTypeCount; ++each) {
                     if (each == type || attrib == u"Base_Defense") {
@@ -374,14 +383,24 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
 
     applyCaps(totals, sums, context);
 
+    QSet<QString> owned;
+    for (const PlacedPower &power : std::as_const(placed))
+        owned.insert(power.power->value().toLower());
+    const PowerFiguresContext figuresContext{
+        context.tables, level, archetype->value(), owned, catalogue, sums.damage, context.tables.baseToHit.at(level) + totals.toHit};
+
     // Recharge and endurance cost take the global bonuses with the power's own enhancement.
     const double rechargeCap = context.tables.rechargeStrengthCap.at(level);
     for (PlacedPower &power : placed) {
         PowerFigures &figures = power.figures;
-        const double rechargeStrength = std::min(1.0 + power.strengths.of(u"RechargeTime"_s) + totals.recharge, rechargeCap);
-        figures.recharge = figures.baseRecharge / rechargeStrength;
-        figures.enduranceCost = figures.baseEnduranceCost / (1.0 + power.strengths.of(u"EnduranceDiscount"_s) + sums.enduranceDiscount);
         const PowerEffects &effects = power.power->effects();
+        const bool rechargeFixed = effects.strengthsDisallowed.contains(u"RechargeTime"_s);
+        const double ownRecharge = rechargeFixed ? 0.0 : power.strengths.of(u"RechargeTime"_s);
+        const double rechargeStrength = rechargeFixed ? 1.0 : std::min(1.0 + ownRecharge + totals.recharge, rechargeCap);
+        figures.recharge = figures.baseRecharge / rechargeStrength;
+        addDamageFigures(
+            figures, *power.power, power.strengths, power.slotted, figures.baseRecharge / std::min(1.0 + ownRecharge, rechargeCap), figuresContext);
+        figures.enduranceCost = figures.baseEnduranceCost / (1.0 + power.strengths.of(u"EnduranceDiscount"_s) + sums.enduranceDiscount);
         if (figures.included && power.power->kind() == PowerKind::Toggle && effects.activatePeriod > 0.0)
             totals.enduranceUse += figures.enduranceCost / effects.activatePeriod;
         totals.powers.append(figures);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace zarno;
 
@@ -173,4 +175,58 @@ TEST(DataSource, AnAwaitedReadGoesBeforeTheReadsAnnouncedAhead)
     const QJsonDocument list = QCoro::waitFor(source.get(paths::archetypeList.toString()));
     EXPECT_TRUE(list.object().value(u"player_archetypes").isArray());
     EXPECT_LT(source.workerReadCount(), powerFiles.size()) << "the awaited read waited for every announced one";
+}
+
+// What each power's damage figures need from the power files and their effects, as the data holds it.
+TEST(DataSource, ReadsTheEffectMembersOfDamage)
+{
+    DataSource source(carriedPack());
+    const auto read = [&source](const QString &power) {
+        return QCoro::waitFor(source.getPowerFile(paths::powerFile(power))).effects;
+    };
+    const PowerEffects burst = read(u"Dominator_Assault.Arsenal_Assault.Burst"_s);
+    EXPECT_EQ(burst.activationTime, 1.0);
+    const EffectTemplate &overTime = burst.groups.at(0).templates.at(0);
+    EXPECT_EQ(overTime.duration, 0.91);
+    EXPECT_EQ(overTime.applicationPeriod, 0.3);
+    EXPECT_EQ(overTime.applicationType, u"OnTick"_s);
+    EXPECT_EQ(overTime.tickChance, 1.0);
+    EXPECT_EQ(overTime.stack, u"Stack"_s);
+    EXPECT_TRUE(overTime.stackKey.isEmpty()) << "a null stack key";
+    EXPECT_TRUE(burst.groups.at(2).pvpOnly) << "marked only by is_pvp";
+
+    const PowerEffects snipe = read(u"Blaster_Ranged.Energy_Blast.Sniper_Blast"_s);
+    ASSERT_EQ(snipe.redirects.size(), 2);
+    EXPECT_EQ(snipe.redirects.at(0).power, u"Pets.Blaster_Energy_Snipe.Sniper_Blast_Quick"_s);
+    EXPECT_EQ(snipe.redirects.at(1).condition, u"Always"_s);
+
+    const PowerEffects ignite = read(u"Dominator_Assault.Arsenal_Assault.Ignite"_s);
+    const auto flames = std::ranges::find_if(ignite.groups, [](const EffectGroup &group) {
+        return !group.templates.isEmpty() && group.templates.first().attribs.contains(u"Create_Entity"_s);
+    });
+    ASSERT_NE(flames, ignite.groups.end());
+    EXPECT_TRUE(flames->templates.first().entity.isEmpty()) << "no definition of its own";
+    EXPECT_TRUE(flames->templates.first().entityPowers.contains(u"Redirects.Assault_Rifle.Ignite"_s));
+    EXPECT_TRUE(flames->templates.first().pseudoPet);
+    EXPECT_EQ(flames->templates.first().duration, 5.5);
+
+    const PowerEffects shield = read(u"Scrapper_Defense.Shield_Defense.One_With_The_Shield"_s);
+    EXPECT_EQ(shield.strengthsDisallowed, QStringList{u"RechargeTime"_s});
+    const PowerEffects maul = read(u"Scrapper_Melee.Dark_Melee.Shadow_Maul"_s);
+    EXPECT_EQ(maul.effectArea, u"Cone"_s);
+    EXPECT_EQ(maul.radius, 7.0);
+    EXPECT_NEAR(maul.arc, 2.0944, 1e-4);
+    EXPECT_GT(maul.maxTargetsHit, 0);
+
+    const PowerEffects apocalypse = read(u"Boosts.Crafted_Apocalypse_F.Crafted_Apocalypse_F"_s);
+    EXPECT_TRUE(std::ranges::any_of(apocalypse.groups, [](const EffectGroup &group) {
+        return group.ppm == 4.5;
+    }));
+
+    const PowerEffects sentinel = read(u"Blaster_Ranged.Electrical_Blast.Voltaic_Sentinel"_s);
+    EXPECT_TRUE(std::ranges::any_of(sentinel.groups, [](const EffectGroup &group) {
+        return std::ranges::any_of(group.templates, [](const EffectTemplate &effect) {
+            return effect.untilKilled;
+        });
+    }));
 }

@@ -52,6 +52,13 @@ TEST(ZarnoTotals, EverySampleGivesPlausibleTotals)
             EXPECT_FALSE(power.value(u"name").toString().isEmpty());
             EXPECT_LE(power.value(u"recharge").toDouble(), power.value(u"baseRecharge").toDouble() + 1e-9) << "enhancement only shortens";
             EXPECT_LE(power.value(u"enduranceCost").toDouble(), power.value(u"baseEnduranceCost").toDouble() + 1e-9);
+            const double damage = power.value(u"damageTotal").toDouble(-1.0);
+            EXPECT_GE(damage, 0.0);
+            EXPECT_GE(damage + 1e-9, power.value(u"procDamage").toDouble(-1.0)) << "the procs are part of the damage";
+            const double castTime = power.value(u"castTime").toDouble(-1.0);
+            EXPECT_GE(castTime, 0.0);
+            EXPECT_NEAR(power.value(u"dpa").toDouble(-1.0), castTime > 0.0 ? damage / castTime : 0.0, 1e-9);
+            EXPECT_TRUE(power.value(u"pets").isArray());
         }
     }
 }

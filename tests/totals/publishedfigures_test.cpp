@@ -216,10 +216,10 @@ TEST(PublishedFigures, AnAttackDealsItsDamageAgainstCrittersOnly)
     const PowerFigures *figures = figuresOf(totals, u"Scrapper_Melee.Dark_Melee.Smite"_s);
     ASSERT_TRUE(figures);
     const double negative = figures->baseDamage[int(DamageType::Negative)];
-    // Smashing and negative energy at 0.32 : 1; the PvP damage and the chance of more are left out.
+    // Smashing and negative energy at 0.32 : 1, and a critical hit in ten of 1.32 more negative energy;
+    // the PvP damage and Fiery Embrace's chance of nothing are left out.
     EXPECT_GT(negative, 0.0);
-    EXPECT_NEAR(figures->baseDamage[int(DamageType::Smashing)] / negative, 0.32, 1e-9);
+    EXPECT_NEAR(figures->baseDamage[int(DamageType::Smashing)] / negative, 0.32 / (1.0 + 0.1 * 1.32), 1e-9);
     EXPECT_NEAR(figures->damage[int(DamageType::Negative)], negative * 1.4238, 0.001) << "one level-50 damage invention";
     EXPECT_EQ(figures->baseDamage[int(DamageType::Fire)], 0.0);
-    EXPECT_TRUE(figures->conditional.join(u'|').contains(u"Negative_Energy_Dmg"_s)) << "the chance of more damage is listed";
 }

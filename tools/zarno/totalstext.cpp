@@ -31,9 +31,32 @@ QString cappedPercent(const BuildTotals &totals, const QString &key, double frac
     return uncapped == totals.uncapped.cend() ? percent(fraction) : percent(fraction) + u" (uncapped "_s + percent(*uncapped) + u')';
 }
 
+/// What a power deals: per activation, its procs and summons apart, against the target the figures assume.
+void insertDamageFigures(QJsonObject &object, const PowerFigures &figures)
+{
+    object.insert(u"damageTotal"_s, figures.damageTotal);
+    object.insert(u"procDamage"_s, figures.procDamage);
+    QJsonArray procs;
+    for (const ProcFigures &proc : figures.procs)
+        procs.append(QJsonObject{{u"name"_s, proc.name}, {u"chance"_s, proc.chance}, {u"damage"_s, proc.damage}});
+    object.insert(u"procs"_s, procs);
+    object.insert(u"critChance"_s, figures.critChance);
+    object.insert(u"damageTicks"_s, figures.damageTicks);
+    object.insert(u"damageOverTime"_s, figures.damageOverTime);
+    object.insert(u"castTime"_s, figures.castTime);
+    object.insert(u"dpa"_s, figures.dpa);
+    if (!figures.redirectedTo.isEmpty())
+        object.insert(u"redirectedTo"_s, figures.redirectedTo);
+    QJsonArray pets;
+    for (const PetFigures &pet : figures.pets)
+        pets.append(QJsonObject{{u"entity"_s, pet.entity}, {u"damage"_s, pet.damage}});
+    object.insert(u"pets"_s, pets);
+    object.insert(u"damageTarget"_s, u"a critter that is no minion and no player"_s);
+}
+
 QJsonObject powerJson(const PowerFigures &figures)
 {
-    return QJsonObject{
+    QJsonObject object{
         {u"power"_s, figures.power},
         {u"name"_s, figures.name},
         {u"included"_s, figures.included},
@@ -48,6 +71,8 @@ QJsonObject powerJson(const PowerFigures &figures)
         {u"baseResistance"_s, typedObject(figures.baseResistance, damageTypeKey)},
         {u"resistance"_s, typedObject(figures.resistance, damageTypeKey)},
     };
+    insertDamageFigures(object, figures);
+    return object;
 }
 
 /// "defense.melee" -> {"defense": {"melee": ...}}; plain keys stay as they are.
