@@ -88,8 +88,8 @@ public:
     QHash<QString, CarriedEntity> carriedEntities;
     /// The tables of the entities' classes, by lower-cased class name ("minion_pets").
     QHash<QString, ArchetypeTables> classTables;
-    /// The carried powers named but not in the data set.
-    QStringList unreadCarriedPowers;
+    /// The carried powers and entities named but not in the data set.
+    QStringList unreadCarried;
 
 private:
     /// The powers findPower() finds, by lower-case full name.

@@ -70,7 +70,8 @@ QCoro::Task<> CatalogueLoader::fetchCarried(PowerEffects effects)
                 m_catalogue.classTables.insert(className, std::move(values.tables));
             }
         } catch (const DataSourceError &error) {
-            qCWarning(catalogueLog).noquote() << error.what();
+            m_catalogue.unreadCarried.append(name);
+            qCDebug(catalogueLog).noquote() << error.what();
         }
     }
 
@@ -84,8 +85,8 @@ QCoro::Task<> CatalogueLoader::fetchCarried(PowerEffects effects)
             m_catalogue.carriedPowers.insert(key, file.effects);
             co_await fetchCarried(std::move(file.effects));
         } catch (const DataSourceError &error) {
-            // The export left out a few powers of entities that no player power needs.
-            m_catalogue.unreadCarriedPowers.append(name);
+            // The export left out a few powers and entities that only other entities reach.
+            m_catalogue.unreadCarried.append(name);
             qCDebug(catalogueLog).noquote() << error.what();
         }
     }

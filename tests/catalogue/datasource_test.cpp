@@ -201,14 +201,21 @@ TEST(DataSource, ReadsTheEffectMembersOfDamage)
     EXPECT_EQ(snipe.redirects.at(1).condition, u"Always"_s);
 
     const PowerEffects ignite = read(u"Dominator_Assault.Arsenal_Assault.Ignite"_s);
-    const auto flames = std::ranges::find_if(ignite.groups, [](const EffectGroup &group) {
-        return !group.templates.isEmpty() && group.templates.first().attribs.contains(u"Create_Entity"_s);
-    });
-    ASSERT_NE(flames, ignite.groups.end());
-    EXPECT_TRUE(flames->templates.first().entity.isEmpty()) << "no definition of its own";
-    EXPECT_TRUE(flames->templates.first().entityPowers.contains(u"Redirects.Assault_Rifle.Ignite"_s));
-    EXPECT_TRUE(flames->templates.first().pseudoPet);
-    EXPECT_EQ(flames->templates.first().duration, 5.5);
+    // The entity is made in a child group.
+    const EffectTemplate *flames = nullptr;
+    for (const EffectGroup &group : ignite.groups) {
+        for (const EffectGroup &child : group.children) {
+            for (const EffectTemplate &effect : child.templates) {
+                if (effect.attribs.contains(u"Create_Entity"_s))
+                    flames = &effect;
+            }
+        }
+    }
+    ASSERT_TRUE(flames);
+    EXPECT_TRUE(flames->entity.isEmpty()) << "no definition of its own";
+    EXPECT_TRUE(flames->entityPowers.contains(u"Redirects.Assault_Rifle.Ignite"_s));
+    EXPECT_TRUE(flames->pseudoPet);
+    EXPECT_EQ(flames->duration, 5.5);
 
     const PowerEffects shield = read(u"Scrapper_Defense.Shield_Defense.One_With_The_Shield"_s);
     EXPECT_EQ(shield.strengthsDisallowed, QStringList{u"RechargeTime"_s});
