@@ -254,6 +254,8 @@ EffectTemplate templateOf(simdjson::dom::object object)
             effect.magnitude = numberOf(member.value, 1.0);
         } else if (is(key, "type")) {
             effect.type = wordOf(member.value);
+        } else if (is(key, "stack_key")) {
+            effect.stackKey = wordOf(member.value);
         } else if (is(key, "flags")) {
             const Flags flags = flagsOf(member.value);
             effect.ignoresStrength = flags.ignoresStrength;

@@ -29,6 +29,8 @@ struct EffectTemplate {
     bool ignoresDiminishing = false;
     /// The powers a Grant_Power template gives.
     QStringList grantedPowers;
+    /// Effects of one attribute under the same key do not add up: the strongest counts ("StealthToggle").
+    QString stackKey;
 
     friend bool operator==(const EffectTemplate &, const EffectTemplate &) = default;
 };
