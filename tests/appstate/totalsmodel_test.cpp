@@ -88,10 +88,10 @@ TEST_F(TotalsModelTest, RowsInThePlayersOrderInTheGamesUnits)
     for (int row = 0; row < model.rowCount(); ++row)
         labels << model.index(row).data(TotalsModel::LabelRole).toString();
     EXPECT_EQ(labels.mid(0, 19),
-        QStringList({u"Smashing Defense"_s, u"Lethal Defense"_s, u"Fire Defense"_s, u"Cold Defense"_s, u"Energy Defense"_s, u"Negative Defense"_s,
-            u"Psionic Defense"_s, u"Toxic Defense"_s, u"Melee Defense"_s, u"Ranged Defense"_s, u"AoE Defense"_s, u"Smashing Resistance"_s,
-            u"Lethal Resistance"_s, u"Fire Resistance"_s, u"Cold Resistance"_s, u"Energy Resistance"_s, u"Negative Resistance"_s, u"Psionic Resistance"_s,
-            u"Toxic Resistance"_s}));
+        QStringList(
+            {u"Smashing Defense"_s, u"Lethal Defense"_s, u"Fire Defense"_s, u"Cold Defense"_s, u"Energy Defense"_s, u"Negative Defense"_s, u"Psionic Defense"_s,
+                u"Toxic Defense"_s, u"Melee Defense"_s, u"Ranged Defense"_s, u"AoE Defense"_s, u"Smashing Resistance"_s, u"Lethal Resistance"_s,
+                u"Fire Resistance"_s, u"Cold Resistance"_s, u"Energy Resistance"_s, u"Negative Resistance"_s, u"Psionic Resistance"_s, u"Toxic Resistance"_s}));
     // Then status, debuff resistance, movement and the others, each group in one run of rows.
     const QStringList inOrder{u"Hold Protection"_s, u"Knockback Protection"_s, u"Hold Resistance"_s, u"Defense Debuff Resistance"_s, u"Run Speed"_s,
         u"Jump Height"_s, u"Recharge"_s, u"Max HP"_s, u"Regeneration"_s, u"Net Endurance"_s, u"Perception"_s, u"Stealth (PvE, Unnoticed)"_s, u"Threat Level"_s};
@@ -205,7 +205,6 @@ TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
     EXPECT_EQ(fire.uncappedFigure, u"82.34%"_s);
     EXPECT_TRUE(fire.capped);
     EXPECT_NEAR(fire.fraction(), 1.0, 1e-9);
-
 
     // Feet per second keep their own unit in the figure, the cap and the uncapped figure.
     totals.setCapped(u"movement.runSpeed"_s, 150.0, 135.66);
