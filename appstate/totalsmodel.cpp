@@ -2,6 +2,7 @@
 
 #include "appstate/buildwatcher.h"
 #include "appstate/powerfigurestext.h"
+#include "appstate/totalsgroupmodel.h"
 #include "character/build.h"
 #include "character/selection.h"
 #include "totals/totalscalculator.h"
@@ -28,6 +29,8 @@ TotalsModel::TotalsModel(Build &build, Catalogue &catalogue, Selection &selectio
     // The rows exist from the start; the first turn of the event loop recomputes them like any change.
     recomputeIfStale();
     m_watcher->markStale();
+    for (int group = 0; group < totalsGroupCount; ++group)
+        m_groups.append(new TotalsGroupModel(*this, TotalsGroup(group), this));
 }
 
 void TotalsModel::refresh()
@@ -98,6 +101,10 @@ QVariant TotalsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case AccessibleTextRole:
         return row.accessibleText();
+    case GroupRole:
+        return int(row.group);
+    case FoldsWhenZeroRole:
+        return row.foldsWhenZero;
     default:
         return {};
     }
@@ -115,7 +122,19 @@ QHash<int, QByteArray> TotalsModel::roleNames() const
         {FractionRole, "fraction"},
         {MarkFractionRole, "markFraction"},
         {AccessibleTextRole, "accessibleText"},
+        {GroupRole, "group"},
+        {FoldsWhenZeroRole, "foldsWhenZero"},
     };
+}
+
+int TotalsModel::groupCount() const
+{
+    return int(m_groups.size());
+}
+
+TotalsGroupModel *TotalsModel::group(int index) const
+{
+    return m_groups.value(index);
 }
 
 QVariantMap TotalsModel::powerFigures() const

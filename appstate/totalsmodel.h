@@ -12,6 +12,7 @@ class Build;
 class BuildWatcher;
 class Catalogue;
 class Selection;
+class TotalsGroupModel;
 
 /**
  * @brief The build's totals as rows for the totals card, and each placed power's figures for its tooltip.
@@ -26,6 +27,8 @@ class TotalsModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount CONSTANT FINAL)
     /// Tooltip lines per placed power, by its full name in lower case ("pool.speed.hasten").
     Q_PROPERTY(QVariantMap powerFigures READ powerFigures NOTIFY changed FINAL)
+    /// How many groups the rows come in: group(0) to group(groupCount - 1).
+    Q_PROPERTY(int groupCount READ groupCount CONSTANT FINAL)
 
 public:
     enum Role {
@@ -38,6 +41,9 @@ public:
         FractionRole,
         MarkFractionRole,
         AccessibleTextRole,
+        /// The TotalsGroup, as a number.
+        GroupRole,
+        FoldsWhenZeroRole,
     };
     Q_ENUM(Role)
 
@@ -49,6 +55,9 @@ public:
 
     [[nodiscard]] const BuildTotals &totals() const;
     [[nodiscard]] QVariantMap powerFigures() const;
+    [[nodiscard]] int groupCount() const;
+    /// The rows of the group @p index (a TotalsGroup), in the order players read the groups.
+    Q_INVOKABLE [[nodiscard]] zarno::TotalsGroupModel *group(int index) const;
 
 Q_SIGNALS:
     /// The totals were recomputed after a change of the build.
@@ -65,6 +74,7 @@ private:
     mutable QList<TotalsRow> m_rows;
     mutable QVariantMap m_powerFigures;
     BuildWatcher *m_watcher;
+    QList<TotalsGroupModel *> m_groups;
 };
 
 } // namespace zarno

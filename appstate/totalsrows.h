@@ -1,5 +1,7 @@
 #pragma once
 
+#include "totals/totalsfields.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,9 +11,10 @@ struct BuildTotals;
 
 /**
  * @brief One line of the totals card, in the game's units: percents for defense, resistance and the
- * bonuses, hit points, per-second rates.
+ * bonuses, magnitudes for status protection, feet and feet per second, hit points, per-second rates.
  */
 struct TotalsRow {
+    TotalsGroup group = TotalsGroup::Other;
     QString label;
     /// "11.25%", "1338.62 HP", "1.67 End/s"
     QString figure;
@@ -24,6 +27,8 @@ struct TotalsRow {
     bool capped = false;
     /// A line players aim at, in the units of value (the 45% of defense); 0 for none.
     double mark = 0.0;
+    /// The row tells nothing while it is 0 and may fold away.
+    bool foldsWhenZero = false;
 
     /// How far the bar against the cap is filled, 0 to 1.
     [[nodiscard]] double fraction() const;
@@ -36,8 +41,8 @@ struct TotalsRow {
     bool operator==(const TotalsRow &) const = default;
 };
 
-/// The rows of @p totals in the order players know: the defenses, the resistances, then the bonuses,
-/// hit points and endurance.
+/// The rows of @p totals in the order and groups of totalsFields(): defense, resistance, status,
+/// debuff resistance, movement and the others.
 [[nodiscard]] QList<TotalsRow> totalsRows(const BuildTotals &totals);
 
 /// @p percent with up to two decimals: "11.25%", "45%", "2.5%".

@@ -15,6 +15,7 @@
 #include "character/selectoption.h"
 #include "setbonuses/setbonussummary.h"
 #include "totals/totalscalculator.h"
+#include "totals/totalsfields.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,40 +82,28 @@ QString bonusText(const ActiveBonus &bonus)
     return text;
 }
 
-QString percent(double fraction)
-{
-    return QString::number(fraction * 100.0, 'f', 2) + u'%';
-}
-
-template<std::size_t N>
-QString typedFigures(const std::array<double, N> &values, QString (*key)(int))
-{
-    QStringList figures;
-    for (std::size_t type = 0; type < N; ++type) {
-        QString name = key(int(type));
-        name = name == u"aoe" ? u"AoE"_s : name.first(1).toUpper() + name.sliced(1);
-        figures.append(name + u' ' + percent(values[type]));
-    }
-    return figures.join(u", "_s);
-}
-
+/// One line per group of the totals, each figure as the card shows it; rows that fold away on the
+/// card while they are 0 are left out, and a group left with nothing too.
 QList<SheetLine> totalsLines(const BuildTotals &totals)
 {
-    return {
-        {u"Defense"_s, typedFigures(totals.defense, defenseTypeKey)},
-        {u"Resistance"_s, typedFigures(totals.resistance, damageTypeKey)},
-        {u"Recharge"_s, u"+"_s + percent(totals.recharge)},
-        {u"Hit Points"_s,
-            u"%1 (cap %2), regeneration +%3 (%4 HP/s)"_s.arg(totals.maxHitPoints, 0, 'f', 1)
-                .arg(totals.maxHitPointsCap, 0, 'f', 1)
-                .arg(percent(totals.regeneration))
-                .arg(totals.regenerationPerSecond, 0, 'f', 2)},
-        {u"Endurance"_s,
-            u"%1 max, recovery %2/s, use %3/s, net %4/s"_s.arg(totals.maxEndurance, 0, 'f', 1)
-                .arg(totals.recoveryPerSecond, 0, 'f', 2)
-                .arg(totals.enduranceUse, 0, 'f', 2)
-                .arg(totals.netEndurance, 0, 'f', 2)},
-    };
+    QList<SheetLine> lines;
+    for (int group = 0; group < totalsGroupCount; ++group) {
+        const QString title = totalsGroupTitle(TotalsGroup(group));
+        QStringList figures;
+        for (const TotalsField &field : totalsFields()) {
+            const double value = totals.figures.value(field.key);
+            if (int(field.group) != group || !field.row || (field.foldsWhenZero && value == 0.0))
+                continue;
+            // "Defense: Smashing 12.5%" rather than "Smashing Defense 12.5%".
+            QString label = field.label;
+            if (label.endsWith(u' ' + title))
+                label.chop(title.size() + 1);
+            figures.append(label + u' ' + totalsFigureText(value, field.unit));
+        }
+        if (!figures.isEmpty())
+            lines.append({title, figures.join(u", "_s)});
+    }
+    return lines;
 }
 
 QString titleOf(const Selection &selection, const QString &name)

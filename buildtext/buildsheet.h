@@ -54,7 +54,7 @@ struct BuildSheet {
     QList<SheetLine> incarnates;
     QStringList accolades;
     QList<SheetSetBonuses> setBonuses;
-    /// Defense, resistance, recharge, hit points and endurance, as computeBuildTotals() gives them.
+    /// One line per group of the totals (defense, resistance, status, ...), as computeBuildTotals() gives them.
     QList<SheetLine> totals;
 };
 

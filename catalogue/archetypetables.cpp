@@ -53,6 +53,23 @@ LevelFigure typedAttributeOf(simdjson::dom::object file, std::string_view attrib
     return figureAt(file, {attributes, group, type});
 }
 
+/// Adds the figures below @p object to @p attributes under @p path, one level of objects deep.
+void addAttributes(QHash<QString, LevelFigure> &attributes, const QString &path, simdjson::dom::object object, bool nested)
+{
+    for (const simdjson::dom::key_value_pair member : object) {
+        const QString memberPath = path + u'.' + QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
+        simdjson::dom::object inner;
+        if (member.value.get_object().get(inner) == simdjson::SUCCESS) {
+            if (nested)
+                addAttributes(attributes, memberPath, inner, false);
+            continue;
+        }
+        LevelFigure figure = figureOf(member.value);
+        if (figure != LevelFigure())
+            attributes.insert(memberPath, std::move(figure));
+    }
+}
+
 } // namespace
 
 ArchetypeTables archetypeTablesOf(const simdjson::dom::object &archetypeFile)
@@ -69,6 +86,12 @@ ArchetypeTables archetypeTablesOf(const simdjson::dom::object &archetypeFile)
             else
                 tables.namedTables.insert(name, LevelFigure());
         }
+    }
+
+    for (const simdjson::dom::key_value_pair member : archetypeFile) {
+        simdjson::dom::object attributes;
+        if (member.key.starts_with("attrib_") && member.value.get_object().get(attributes) == simdjson::SUCCESS)
+            addAttributes(tables.attributes, QString::fromUtf8(member.key.data(), qsizetype(member.key.size())), attributes, true);
     }
 
     tables.baseHitPoints = attributeOf(archetypeFile, "attrib_max", "hit_points");

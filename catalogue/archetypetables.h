@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace simdjson::dom {
 class object;
 }
@@ -61,11 +63,22 @@ struct ArchetypeTables {
     LevelFigure damageStrengthCap;
     LevelFigure rechargeStrengthCap;
     LevelFigure accuracyStrengthCap;
+    /// Every figure of the attribute objects whose name begins with "attrib_" by its path:
+    /// "attrib_max.speed_running", "attrib_strength_max.damage_type.heal". An attribute the file
+    /// leaves out (a held cap) or gives as an empty list is not there.
+    QHash<QString, LevelFigure> attributes;
 
     /// `scale x table[level] x magnitude` needs the table's value: 0 for a table the archetype lacks.
     [[nodiscard]] double tableValue(const QString &lowerCaseName, int level) const
     {
         return namedTables.value(lowerCaseName).at(level);
+    }
+
+    /// The attribute figure at @p path at character level @p level, or @p fallback where the file names none.
+    [[nodiscard]] double attribute(const QString &path, int level, double fallback = 0.0) const
+    {
+        const auto found = attributes.constFind(path);
+        return found == attributes.cend() ? fallback : found->at(level);
     }
 
     friend bool operator==(const ArchetypeTables &, const ArchetypeTables &) = default;

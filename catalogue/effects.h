@@ -42,7 +42,7 @@ struct EffectTemplate {
     QString magnitudeExpression;
     /// How a second application stacks: "Stack", "Replace", "Refresh", ...
     QString stack;
-    /// Templates of one key stack together across powers; empty where each stacks on its own.
+    /// Templates of one key do not add up, across powers: the strongest counts ("StealthToggle").
     QString stackKey;
     /// The entity a Create_Entity template makes ("Pets_LiquidNitrogen"); empty where it names none.
     QString entity;

@@ -16,4 +16,20 @@ QString damageTypeKey(int type)
     return defenseTypeKey(type);
 }
 
+double BuildTotals::setFigure(const QString &key, double value)
+{
+    figures.insert(key, value);
+    return value;
+}
+
+double BuildTotals::setCapped(const QString &key, double value, double cap)
+{
+    caps.insert(key, cap);
+    if (value > cap) {
+        uncapped.insert(key, value);
+        value = cap;
+    }
+    return setFigure(key, value);
+}
+
 } // namespace zarno

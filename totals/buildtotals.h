@@ -107,12 +107,21 @@ struct BuildTotals {
     double enduranceUse = 0.0;
     /// recoveryPerSecond - enduranceUse
     double netEndurance = 0.0;
+    /// Every field of totalsFields() by its key, capped: the members above and the figures only kept here
+    /// (status protection and resistance, debuff resistance, movement, perception, stealth, ...).
+    QMap<QString, double> figures;
     QMap<QString, double> uncapped;
     /// The caps the totals were held to, by the same keys (resistance and defense once each).
     QMap<QString, double> caps;
     QList<PowerFigures> powers;
     /// Effects of counted powers that depend on a condition or a chance, as "source: attribs": not in the totals.
     QStringList conditional;
+
+    /// Keeps @p value under @p key in figures, and returns it.
+    double setFigure(const QString &key, double value);
+    /// Keeps @p value held to @p cap under @p key, the cap in caps and, where the cap cut it, the raw
+    /// figure in uncapped; returns the capped figure.
+    double setCapped(const QString &key, double value, double cap);
 };
 
 } // namespace zarno

@@ -4,8 +4,14 @@
 #include "catalogue/catalogue.h"
 #include "character/build.h"
 #include "setbonuses/setbonussummary.h"
+#include "totals/attributesums.h"
 #include "totals/enhancement.h"
+#include "totals/movementtotals.h"
+#include "totals/othertotals.h"
 #include "totals/powerfigures.h"
+#include "totals/statustotals.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <span>
@@ -40,9 +46,11 @@ struct Sums {
     double regeneration = 0.0;
     double recovery = 0.0;
     double enduranceDiscount = 0.0;
+    AttributeSums attributes;
 
-    void add(const QString &attrib, const QString &aspect, double value)
+    void add(const QString &attrib, const QString &aspect, double value, const QString &stackKey)
     {
+        attributes.add(attrib, aspect, value, stackKey);
         if (aspect == u"Current") {
             if (attrib == u"Base_Defense") {
                 for (double &defenseOfType : defense)
@@ -102,7 +110,27 @@ bool dealsDamage(const EffectTemplate &effect)
     });
 }
 
-/// Visits every template of @p groups that counts without a condition, outside PvP; lists the others.
+/// Whether @p group holds only while the character has gone unnoticed for a while: not attacked, not
+/// hit, no mission object clicked ("(source.EventTimeSince>Attacked > 10) && ...").
+bool holdsWhileUnnoticed(const EffectGroup &group)
+{
+    static const QRegularExpression clause(uR"(^\(?\s*(source|target)\.EventTimeSince>\w+\s*>\s*[\d.]+\s*\)?$)"_s);
+    if (group.chance < 1.0 || !group.requiresExpression.contains(u"EventTimeSince>Attacked"))
+        return false;
+    const QStringList clauses = group.requiresExpression.split(u"&&"_s);
+    return std::ranges::all_of(clauses, [](const QString &each) {
+        return clause.match(each.trimmed()).hasMatch();
+    });
+}
+
+/// Stealth is given as it stands while the character is unnoticed, which the stealth toggles require.
+bool isStealth(const EffectTemplate &effect)
+{
+    return effect.attribs.contains(u"StealthRadius_PVE"_s) || effect.attribs.contains(u"StealthRadius_PVP"_s);
+}
+
+/// Visits every template of @p groups that counts without a condition, outside PvP, and the stealth
+/// that holds while unnoticed; lists the others.
 template<typename Visit>
 void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &source, QStringList &conditional, Visit visit)
 {
@@ -110,9 +138,12 @@ void forEachCountedTemplate(const QList<EffectGroup> &groups, const QString &sou
         if (!group.appliesInPve())
             continue;
         if (!group.certainInPve()) {
+            const bool unnoticed = holdsWhileUnnoticed(group);
             for (const EffectTemplate &effect : group.templates) {
                 // The damage figures weigh what a power deals and list what they cannot decide.
-                if (!dealsDamage(effect))
+                if (unnoticed && isStealth(effect))
+                    visit(effect);
+                else if (!dealsDamage(effect))
                     conditional.append(source + u": "_s + effect.attribs.join(u", "_s));
             }
             continue;
@@ -140,7 +171,7 @@ void addToSums(Sums &sums, const PowerEffects &effects, const EnhancementStrengt
         for (const QString &attrib : effect.attribs) {
             const double strength = enhanced ? strengths->of(enhancementKey(attrib, effect.aspect == u"Resistance")) : 0.0;
             const double shown = slotCountBonus && attrib != u"RechargeTime" ? value / slotCountBonusShare : value;
-            sums.add(attrib, effect.aspect, shown * (1.0 + strength));
+            sums.add(attrib, effect.aspect, shown * (1.0 + strength), effect.stackKey);
         }
     });
 }
@@ -282,11 +313,7 @@ PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, co
 /// Caps @p value at @p cap, noting the uncapped figure under @p key where the cap cut it.
 double capped(BuildTotals &totals, const QString &key, double value, double cap)
 {
-    totals.caps.insert(key, cap);
-    if (value <= cap)
-        return value;
-    totals.uncapped.insert(key, value);
-    return cap;
+    return totals.setCapped(key, value, cap);
 }
 
 struct CountedBonus {
@@ -332,7 +359,7 @@ void applyCaps(BuildTotals &totals, const Sums &sums, const Context &context)
     totals.damage = capped(totals, u"damage"_s, *std::ranges::min_element(sums.damage), tables.damageStrengthCap.at(level) - 1.0);
     totals.accuracy = capped(totals, u"accuracy"_s, sums.accuracy, tables.accuracyStrengthCap.at(level) - 1.0);
     totals.toHit = capped(totals, u"toHit"_s, sums.toHit, tables.toHitCap.at(level));
-    totals.maxHitPointsCap = tables.hitPointsCap.at(level);
+    totals.maxHitPointsCap = totals.setFigure(u"maxHitPointsCap"_s, tables.hitPointsCap.at(level));
     totals.maxHitPoints = capped(totals, u"maxHitPoints"_s, tables.baseHitPoints.at(level) + sums.hitPoints, totals.maxHitPointsCap);
     totals.maxEndurance = capped(totals, u"maxEndurance"_s, tables.baseEndurance.at(level) + sums.endurance, tables.enduranceCap.at(level));
 
@@ -340,11 +367,21 @@ void applyCaps(BuildTotals &totals, const Sums &sums, const Context &context)
     const double baseRecovery = tables.baseRecovery.at(level);
     totals.regeneration = baseRegeneration > 0.0
         ? capped(totals, u"regeneration"_s, sums.regeneration, tables.regenerationCap.at(level) / baseRegeneration - 1.0)
-        : sums.regeneration;
-    totals.recovery = baseRecovery > 0.0 ? capped(totals, u"recovery"_s, sums.recovery, tables.recoveryCap.at(level) / baseRecovery - 1.0) : sums.recovery;
+        : totals.setFigure(u"regeneration"_s, sums.regeneration);
+    totals.recovery = baseRecovery > 0.0 ? capped(totals, u"recovery"_s, sums.recovery, tables.recoveryCap.at(level) / baseRecovery - 1.0)
+                                         : totals.setFigure(u"recovery"_s, sums.recovery);
     // The base rates are the shares of the maximum regained per minute.
-    totals.regenerationPerSecond = baseRegeneration * (1.0 + totals.regeneration) * totals.maxHitPoints / 60.0;
-    totals.recoveryPerSecond = baseRecovery * (1.0 + totals.recovery) * totals.maxEndurance / 60.0;
+    const auto perSecond = [](double base, double bonus, double maximum) {
+        return base * (1.0 + bonus) * maximum / 60.0;
+    };
+    totals.regenerationPerSecond = capped(totals, u"regenerationPerSecond"_s, perSecond(baseRegeneration, sums.regeneration, totals.maxHitPoints),
+        perSecond(baseRegeneration, totals.caps.value(u"regeneration"_s, sums.regeneration), totals.maxHitPoints));
+    totals.recoveryPerSecond = capped(totals, u"recoveryPerSecond"_s, perSecond(baseRecovery, sums.recovery, totals.maxEndurance),
+        perSecond(baseRecovery, totals.caps.value(u"recovery"_s, sums.recovery), totals.maxEndurance));
+
+    addStatusTotals(totals, sums.attributes, tables, level);
+    addMovementTotals(totals, sums.attributes, tables, level);
+    addOtherTotals(totals, sums.attributes, tables, level);
 }
 
 } // namespace
@@ -405,7 +442,8 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
             totals.enduranceUse += figures.enduranceCost / effects.activatePeriod;
         totals.powers.append(figures);
     }
-    totals.netEndurance = totals.recoveryPerSecond - totals.enduranceUse;
+    totals.setFigure(u"enduranceUse"_s, totals.enduranceUse);
+    totals.netEndurance = totals.setFigure(u"netEndurance"_s, totals.recoveryPerSecond - totals.enduranceUse);
     conditional.removeDuplicates();
     totals.conditional = conditional;
     return totals;

@@ -1,5 +1,6 @@
 // The totals card's rows over the carried data: their order and units, and how they follow the build.
 
+#include "appstate/totalsgroupmodel.h"
 #include "appstate/totalsmodel.h"
 #include "character/build.h"
 #include "character/incarnates.h"
@@ -8,6 +9,8 @@
 #include "tests/testsupport.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -84,12 +87,28 @@ TEST_F(TotalsModelTest, RowsInThePlayersOrderInTheGamesUnits)
     QStringList labels;
     for (int row = 0; row < model.rowCount(); ++row)
         labels << model.index(row).data(TotalsModel::LabelRole).toString();
-    EXPECT_EQ(labels,
-        QStringList({u"Smashing Defense"_s, u"Lethal Defense"_s, u"Fire Defense"_s, u"Cold Defense"_s, u"Energy Defense"_s, u"Negative Defense"_s,
-            u"Psionic Defense"_s, u"Toxic Defense"_s, u"Melee Defense"_s, u"Ranged Defense"_s, u"AoE Defense"_s, u"Smashing Resistance"_s,
-            u"Lethal Resistance"_s, u"Fire Resistance"_s, u"Cold Resistance"_s, u"Energy Resistance"_s, u"Negative Resistance"_s, u"Psionic Resistance"_s,
-            u"Toxic Resistance"_s, u"Recharge"_s, u"Damage"_s, u"Accuracy"_s, u"To-Hit"_s, u"Max HP"_s, u"Regeneration"_s, u"Recovery"_s, u"Max Endurance"_s,
-            u"Endurance Use"_s, u"Net Endurance"_s}));
+    EXPECT_EQ(labels.mid(0, 19),
+        QStringList(
+            {u"Smashing Defense"_s, u"Lethal Defense"_s, u"Fire Defense"_s, u"Cold Defense"_s, u"Energy Defense"_s, u"Negative Defense"_s, u"Psionic Defense"_s,
+                u"Toxic Defense"_s, u"Melee Defense"_s, u"Ranged Defense"_s, u"AoE Defense"_s, u"Smashing Resistance"_s, u"Lethal Resistance"_s,
+                u"Fire Resistance"_s, u"Cold Resistance"_s, u"Energy Resistance"_s, u"Negative Resistance"_s, u"Psionic Resistance"_s, u"Toxic Resistance"_s}));
+    // Then status, debuff resistance, movement and the others, each group in one run of rows.
+    const QStringList inOrder{u"Hold Protection"_s, u"Knockback Protection"_s, u"Hold Resistance"_s, u"Defense Debuff Resistance"_s, u"Run Speed"_s,
+        u"Jump Height"_s, u"Recharge"_s, u"Max HP"_s, u"Regeneration"_s, u"Net Endurance"_s, u"Perception"_s, u"Stealth (PvE, Unnoticed)"_s, u"Threat Level"_s};
+    for (qsizetype each = 1; each < inOrder.size(); ++each)
+        EXPECT_LT(labels.indexOf(inOrder.at(each - 1)), labels.indexOf(inOrder.at(each))) << qPrintable(inOrder.at(each));
+    EXPECT_FALSE(labels.contains(u"Regeneration Bonus"_s)) << "the bonus behind a rate is no row of its own";
+    int group = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        EXPECT_GE(model.index(row).data(TotalsModel::GroupRole).toInt(), group) << qPrintable(labels.at(row));
+        group = model.index(row).data(TotalsModel::GroupRole).toInt();
+    }
+    ASSERT_EQ(model.groupCount(), 6);
+    EXPECT_EQ(model.group(2)->title(), u"Status"_s);
+    EXPECT_EQ(model.group(2)->count(), 0) << "an empty build has no status protection: its rows fold away";
+    EXPECT_EQ(model.group(0)->count(), defenseTypeCount) << "defense rows never fold";
+    EXPECT_EQ(figure(u"Run Speed"_s).toString(), u"21 ft/s"_s);
+    EXPECT_EQ(figure(u"Perception"_s).toString(), u"500 ft"_s);
 
     EXPECT_EQ(figure(u"Melee Defense"_s).toString(), u"0%"_s);
     EXPECT_EQ(figure(u"Max HP"_s).toString(), u"1338.62 HP"_s);
@@ -111,6 +130,7 @@ TEST_F(TotalsModelTest, FollowsTheIncludeSwitchOnceAtTheNextTurn)
     position->setStatInclude(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(figure(u"Melee Defense"_s).toString(), u"0%"_s) << "a toggle switched out counts nothing";
+    EXPECT_EQ(model.group(2)->count(), 0);
 
     QSignalSpy rowChanges(&model, &TotalsModel::dataChanged);
     position->setStatInclude(true);
@@ -123,6 +143,9 @@ TEST_F(TotalsModelTest, FollowsTheIncludeSwitchOnceAtTheNextTurn)
     EXPECT_GE(rowChanges.first().at(1).toModelIndex().row(), melee);
     EXPECT_EQ(figure(u"Melee Defense"_s, TotalsModel::AccessibleTextRole).toString(), u"Melee Defense 1.88%"_s)
         << "Combat Jumping: 2.5% to every type, times a Scrapper's 0.75";
+    EXPECT_EQ(figure(u"Immobilize Protection"_s, TotalsModel::AccessibleTextRole).toString(), u"Immobilize Protection 10.38"_s);
+    ASSERT_EQ(model.group(2)->count(), 1) << "the status row that is no longer 0 shows";
+    EXPECT_EQ(model.group(2)->index(0, 0).data(TotalsModel::LabelRole).toString(), u"Immobilize Protection"_s);
 
     // An enhancement in the slot added after the switch is followed as well.
     Boost *defense = labelled(carried().catalogue.genericBoosts, u"Defense Buff"_s);
@@ -166,11 +189,8 @@ TEST_F(TotalsModelTest, FollowsIncarnatesAccoladesAndTheArchetype)
 TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
 {
     BuildTotals totals;
-    totals.defense[int(DefenseType::Melee)] = 0.1125;
-    totals.caps.insert(u"defense.melee"_s, 0.9);
-    totals.resistance[int(DamageType::Fire)] = 0.75;
-    totals.caps.insert(u"resistance.fire"_s, 0.75);
-    totals.uncapped.insert(u"resistance.fire"_s, 0.8234);
+    totals.setCapped(u"defense.melee"_s, 0.1125, 0.9);
+    totals.setCapped(u"resistance.fire"_s, 0.8234, 0.75);
     const QList<TotalsRow> rows = totalsRows(totals);
 
     const TotalsRow &melee = rows.at(int(DefenseType::Melee));
@@ -185,6 +205,16 @@ TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
     EXPECT_EQ(fire.uncappedFigure, u"82.34%"_s);
     EXPECT_TRUE(fire.capped);
     EXPECT_NEAR(fire.fraction(), 1.0, 1e-9);
+
+    // Feet per second keep their own unit in the figure, the cap and the uncapped figure.
+    totals.setCapped(u"movement.runSpeed"_s, 150.0, 135.66);
+    const QList<TotalsRow> withSpeed = totalsRows(totals);
+    const auto runSpeed = std::ranges::find(withSpeed, u"Run Speed"_s, &TotalsRow::label);
+    ASSERT_NE(runSpeed, withSpeed.end());
+    EXPECT_EQ(runSpeed->accessibleText(), u"Run Speed 135.66 ft/s"_s);
+    EXPECT_EQ(runSpeed->uncappedFigure, u"150 ft/s"_s);
+    EXPECT_NEAR(runSpeed->cap, 135.66, 1e-9);
+    EXPECT_TRUE(runSpeed->capped);
 }
 
 TEST(TotalsRows, PercentsWithUpToTwoDecimals)

@@ -60,7 +60,7 @@ TEST(BuildTextSamplesTest, EachFormNamesEveryPlacedPowerAndEveryFilledSlotsEnhan
                 for (const QString &line : text.split(u'\n'))
                     EXPECT_LT(line.size(), plainTextLineLimit) << qPrintable(line);
             }
-            for (const QString &total : {u"Defense"_s, u"Resistance"_s, u"Recharge"_s, u"Hit Points"_s, u"Endurance"_s})
+            for (const QString &total : {u"Defense"_s, u"Resistance"_s, u"Movement"_s, u"Run Speed"_s, u"Recharge"_s, u"Max HP"_s, u"Net Endurance"_s})
                 EXPECT_TRUE(text.contains(total)) << qPrintable(total);
         }
     }

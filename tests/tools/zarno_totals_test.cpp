@@ -7,12 +7,30 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using zarno::testing::runZarno;
 using zarno::testing::sampleFiles;
 using zarno::testing::ToolRun;
+
+namespace {
+
+/// Every number below @p value, by its dotted path.
+void collectNumbers(const QJsonValue &value, const QString &path, QList<std::pair<QString, double>> &numbers)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collectNumbers(it.value(), path.isEmpty() ? it.key() : path + u'.' + it.key(), numbers);
+    } else if (value.isDouble()) {
+        numbers.append({path, value.toDouble()});
+    }
+}
+
+} // namespace
 
 TEST(ZarnoTotals, EverySampleGivesPlausibleTotals)
 {
@@ -45,6 +63,42 @@ TEST(ZarnoTotals, EverySampleGivesPlausibleTotals)
         EXPECT_GE(totals.value(u"maxEndurance").toDouble(), 100.0);
         EXPECT_NEAR(totals.value(u"netEndurance").toDouble(), totals.value(u"recoveryPerSecond").toDouble() - totals.value(u"enduranceUse").toDouble(), 1e-9);
 
+        const QStringList statuses{
+            u"confused"_s, u"held"_s, u"immobilized"_s, u"knockback"_s, u"knockup"_s, u"repel"_s, u"sleep"_s, u"stunned"_s, u"terrorized"_s};
+        for (const QString &group : {u"mezProtection"_s, u"mezResistance"_s}) {
+            const QJsonObject figures = totals.value(group).toObject();
+            EXPECT_EQ(figures.keys(), statuses) << qPrintable(group);
+            for (const QJsonValue value : figures)
+                EXPECT_GE(value.toDouble(), 0.0) << qPrintable(group) << ": protection and resistance are never negative";
+        }
+        EXPECT_EQ(totals.value(u"debuffResistance").toObject().keys(),
+            (QStringList{u"accuracy"_s, u"defense"_s, u"endurance"_s, u"flySpeed"_s, u"jumpHeight"_s, u"jumpSpeed"_s, u"perception"_s, u"range"_s,
+                u"recharge"_s, u"recovery"_s, u"regeneration"_s, u"runSpeed"_s, u"toHit"_s}));
+        const QJsonObject movement = totals.value(u"movement").toObject();
+        EXPECT_EQ(movement.keys(), (QStringList{u"caps"_s, u"flySpeed"_s, u"jumpHeight"_s, u"jumpSpeed"_s, u"runSpeed"_s}));
+        for (const QString &speed : {u"runSpeed"_s, u"jumpSpeed"_s, u"jumpHeight"_s}) {
+            EXPECT_GT(movement.value(speed).toDouble(), 0.0) << qPrintable(speed);
+            EXPECT_LE(movement.value(speed).toDouble(), movement.value(u"caps").toObject().value(speed).toDouble()) << qPrintable(speed);
+        }
+        EXPECT_GE(totals.value(u"perception").toDouble(), 500.0);
+        EXPECT_EQ(totals.value(u"stealth").toObject().keys(), (QStringList{u"pve"_s, u"pvp"_s}));
+        EXPECT_GT(totals.value(u"threatLevel").toDouble(), 0.0);
+        for (const QString &key : {u"absorb"_s, u"enduranceDiscount"_s, u"range"_s, u"healing"_s})
+            EXPECT_TRUE(totals.contains(key)) << qPrintable(key);
+        QList<std::pair<QString, double>> numbers;
+        collectNumbers(totals, QString(), numbers);
+        for (const auto &[key, number] : std::as_const(numbers))
+            EXPECT_TRUE(std::isfinite(number)) << qPrintable(key);
+        // Every figure stands at or below its cap; the raw figure beside it is above.
+        QList<std::pair<QString, double>> caps;
+        collectNumbers(totals.value(u"caps"), QString(), caps);
+        for (const auto &[key, cap] : std::as_const(caps)) {
+            QJsonValue figure = totals;
+            for (const QString &part : key.split(u'.'))
+                figure = figure.toObject().value(part);
+            EXPECT_LE(figure.toDouble(), cap + 1e-9) << qPrintable(key);
+        }
+
         const QJsonArray powers = totals.value(u"powers").toArray();
         EXPECT_GE(powers.size(), 24);
         for (const QJsonValue entry : powers) {
@@ -72,15 +126,25 @@ TEST(ZarnoTotals, TextShowsTheFiguresOfTheJsonForm)
     const QJsonObject totals = QJsonDocument::fromJson(json.out).object();
     const QStringList lines = text.outText().split(u'\n');
     EXPECT_EQ(lines.value(0), u"archetype: SCRAPPER, level 50"_s);
-    const auto percent = [](double fraction) {
-        return QString::number(fraction * 100.0, 'f', 2) + u'%';
+    // "Melee Defense: 31.25%", "Run Speed: 28.35 ft/s": the figure as the totals card writes it.
+    const auto figureOf = [&lines](const QString &label) {
+        for (const QString &line : lines) {
+            if (line.startsWith(label + u": "_s))
+                return line.sliced(label.size() + 2).split(u' ').first().remove(u'%').toDouble();
+        }
+        return -1.0;
     };
     const double melee = totals.value(u"defense"_s).toObject().value(u"melee"_s).toDouble();
     EXPECT_GT(melee, 0.2) << "Shield Defense, Weave, Maneuvers, Combat Jumping and the set bonuses";
-    EXPECT_TRUE(lines.contains(u"defense melee: "_s + percent(melee))) << qPrintable(text.outText());
+    EXPECT_NEAR(figureOf(u"Melee Defense"_s), melee * 100.0, 0.005) << qPrintable(text.outText());
     const double smashing = totals.value(u"resistance"_s).toObject().value(u"smashing"_s).toDouble();
     EXPECT_GT(smashing, 0.2) << "Tough and Shield Defense";
-    EXPECT_TRUE(lines.contains(u"resistance smashing: "_s + percent(smashing))) << qPrintable(text.outText());
+    EXPECT_NEAR(figureOf(u"Smashing Resistance"_s), smashing * 100.0, 0.005);
+    const double runSpeed = totals.value(u"movement"_s).toObject().value(u"runSpeed"_s).toDouble();
+    EXPECT_NEAR(figureOf(u"Run Speed"_s), runSpeed, 0.005);
+    const double defenseDebuffResistance = totals.value(u"debuffResistance"_s).toObject().value(u"defense"_s).toDouble();
+    EXPECT_GT(defenseDebuffResistance, 0.0) << "Shield Defense resists defense debuffs";
+    EXPECT_NEAR(figureOf(u"Defense Debuff Resistance"_s), defenseDebuffResistance * 100.0, 0.005);
 }
 
 TEST(ZarnoTotals, RefusesWhatIsNoBuild)

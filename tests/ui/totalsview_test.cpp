@@ -1,10 +1,12 @@
 // The totals card as a screen reader meets it: a real build uploaded through the build card, the rows
 // read from the accessibility tree, a toggle's "Include In Totals" switched off and on, and an Alpha
-// chosen through the incarnate select, whose damage shows in an attack's build row tooltip.
+// chosen through the incarnate select, whose damage shows in an attack's build row tooltip; the groups
+// of the card, each folded away and back from its header.
 
 #include "accessibledriver.h"
 #include "hostfiledialog.h"
 #include "plannerwindowtest.h"
+#include "totals/totalsfields.h"
 
 #include <QFileInfo>
 #include <QQuickItem>
@@ -175,4 +177,39 @@ TEST_F(TotalsViewTest, ReadsTheTotalsAndFollowsIncludeAndAlpha)
         return now.startsWith(u"Damage: "_s) && now != damageBefore;
     })) << "the damage stayed "
         << qPrintable(damageBefore);
+}
+
+TEST_F(TotalsViewTest, ShowsAFigureOfEachGroupAndFoldsGroupsAway)
+{
+    upload(u"Scrapper - Dark-Shield.mbd"_s);
+    const zarno::BuildTotals &totals = m_store->totals()->totals();
+    const auto shown = [this](const QString &label) {
+        const QString text = rowText(label);
+        QAccessibleInterface *row = text.isEmpty() ? nullptr : m_driver->find(text, QAccessible::StaticText);
+        return row && !row->state().invisible;
+    };
+    // The first row of each group that is not 0: the Scrapper's status protection, defense debuff
+    // resistance, speeds, perception.
+    for (const zarno::TotalsGroup group :
+        {zarno::TotalsGroup::Status, zarno::TotalsGroup::DebuffResistance, zarno::TotalsGroup::Movement, zarno::TotalsGroup::Other}) {
+        const QList<zarno::TotalsField> &fields = zarno::totalsFields();
+        const auto field = std::ranges::find_if(fields, [&](const zarno::TotalsField &each) {
+            return each.group == group && each.row && totals.figures.value(each.key) > 0.0;
+        });
+        ASSERT_NE(field, fields.end()) << qPrintable(zarno::totalsGroupTitle(group)) << " is all 0";
+        EXPECT_EQ(rowText(field->label), field->label + u' ' + zarno::totalsFigureText(totals.figures.value(field->key), field->unit));
+    }
+    EXPECT_GT(totals.figures.value(u"debuffResistance.defense"_s), 0.0) << "Shield Defense resists defense debuffs";
+    EXPECT_TRUE(rowText(u"Run Speed"_s).endsWith(u" ft/s"_s));
+    EXPECT_FALSE(shown(u"Fly Speed"_s)) << "a build that does not fly folds its fly speed away";
+
+    ASSERT_TRUE(m_driver->press(u"Collapse Debuff Resistance"_s, QAccessible::Button));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !shown(u"Defense Debuff Resistance"_s);
+    }));
+    EXPECT_TRUE(shown(u"Run Speed"_s)) << "the other groups stay open";
+    ASSERT_TRUE(m_driver->press(u"Expand Debuff Resistance"_s, QAccessible::Button));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return shown(u"Defense Debuff Resistance"_s);
+    }));
 }

@@ -1,6 +1,7 @@
 #include "totalstext.h"
 
 #include "totals/buildtotals.h"
+#include "totals/totalsfields.h"
 
 #include <QJsonArray>
 
@@ -19,16 +20,12 @@ QJsonObject typedObject(const std::array<double, N> &values, QString (*key)(int)
     return object;
 }
 
-QString percent(double fraction)
+/// "42.5%", with the uncapped figure beside it where the cap cut it.
+QString cappedFigure(const BuildTotals &totals, const TotalsField &field)
 {
-    return QString::number(fraction * 100.0, 'f', 2) + u'%';
-}
-
-/// "42.50%", with the uncapped figure beside it where the cap cut it.
-QString cappedPercent(const BuildTotals &totals, const QString &key, double fraction)
-{
-    const auto uncapped = totals.uncapped.constFind(key);
-    return uncapped == totals.uncapped.cend() ? percent(fraction) : percent(fraction) + u" (uncapped "_s + percent(*uncapped) + u')';
+    const QString figure = totalsFigureText(totals.figures.value(field.key), field.unit);
+    const auto uncapped = totals.uncapped.constFind(field.key);
+    return uncapped == totals.uncapped.cend() ? figure : figure + u" (uncapped "_s + totalsFigureText(*uncapped, field.unit) + u')';
 }
 
 /// What a power deals: per activation, its procs and summons apart, against the target the figures assume.
@@ -88,29 +85,23 @@ void insertDotted(QJsonObject &object, const QString &key, double value)
     object.insert(key.first(dot), group);
 }
 
+/// {"defense.melee": ...} -> {"defense": {"melee": ...}}
+QJsonObject dottedObject(const QMap<QString, double> &figures)
+{
+    QJsonObject object;
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        insertDotted(object, it.key(), it.value());
+    return object;
+}
+
 } // namespace
 
 QString totalsText(const BuildTotals &totals)
 {
     QStringList lines;
     lines << u"archetype: %1, level %2"_s.arg(totals.archetype).arg(totals.level);
-    for (int type = 0; type < defenseTypeCount; ++type) {
-        const QString key = defenseTypeKey(type);
-        lines << u"defense %1: %2"_s.arg(key, cappedPercent(totals, u"defense."_s + key, totals.defense[type]));
-    }
-    for (int type = 0; type < damageTypeCount; ++type) {
-        const QString key = damageTypeKey(type);
-        lines << u"resistance %1: %2"_s.arg(key, cappedPercent(totals, u"resistance."_s + key, totals.resistance[type]));
-    }
-    lines << u"recharge: "_s + cappedPercent(totals, u"recharge"_s, totals.recharge);
-    lines << u"damage: "_s + cappedPercent(totals, u"damage"_s, totals.damage);
-    lines << u"accuracy: "_s + cappedPercent(totals, u"accuracy"_s, totals.accuracy);
-    lines << u"to-hit: "_s + cappedPercent(totals, u"toHit"_s, totals.toHit);
-    lines << u"max hit points: %1 (cap %2)"_s.arg(totals.maxHitPoints, 0, 'f', 2).arg(totals.maxHitPointsCap, 0, 'f', 2);
-    lines << u"regeneration: %1, %2 HP/s"_s.arg(cappedPercent(totals, u"regeneration"_s, totals.regeneration)).arg(totals.regenerationPerSecond, 0, 'f', 2);
-    lines << u"recovery: %1, %2 end/s"_s.arg(cappedPercent(totals, u"recovery"_s, totals.recovery)).arg(totals.recoveryPerSecond, 0, 'f', 2);
-    lines << u"max endurance: %1"_s.arg(totals.maxEndurance, 0, 'f', 2);
-    lines << u"endurance use: %1 end/s, net %2 end/s"_s.arg(totals.enduranceUse, 0, 'f', 2).arg(totals.netEndurance, 0, 'f', 2);
+    for (const TotalsField &field : totalsFields())
+        lines << u"%1: %2"_s.arg(field.label, cappedFigure(totals, field));
     for (const PowerFigures &power : totals.powers) {
         lines << u"%1%2: recharge %3 s (base %4 s), endurance %5 (base %6)"_s.arg(power.name, power.included ? QString() : u" (not included)"_s)
                      .arg(power.recharge, 0, 'f', 2)
@@ -128,26 +119,16 @@ QJsonObject totalsJson(const BuildTotals &totals)
     QJsonObject object{
         {u"archetype"_s, totals.archetype},
         {u"level"_s, totals.level},
-        {u"defense"_s, typedObject(totals.defense, defenseTypeKey)},
-        {u"resistance"_s, typedObject(totals.resistance, damageTypeKey)},
-        {u"recharge"_s, totals.recharge},
-        {u"damage"_s, totals.damage},
-        {u"accuracy"_s, totals.accuracy},
-        {u"toHit"_s, totals.toHit},
-        {u"maxHitPoints"_s, totals.maxHitPoints},
-        {u"maxHitPointsCap"_s, totals.maxHitPointsCap},
-        {u"regeneration"_s, totals.regeneration},
-        {u"regenerationPerSecond"_s, totals.regenerationPerSecond},
-        {u"recovery"_s, totals.recovery},
-        {u"recoveryPerSecond"_s, totals.recoveryPerSecond},
-        {u"maxEndurance"_s, totals.maxEndurance},
-        {u"enduranceUse"_s, totals.enduranceUse},
-        {u"netEndurance"_s, totals.netEndurance},
     };
-    QJsonObject uncapped;
-    for (auto it = totals.uncapped.cbegin(); it != totals.uncapped.cend(); ++it)
-        insertDotted(uncapped, it.key(), it.value());
-    object.insert(u"uncapped"_s, uncapped);
+    for (const TotalsField &field : totalsFields())
+        insertDotted(object, field.key, totals.figures.value(field.key));
+    // The speeds' caps move with the build (Super Speed raises the run speed's): players read them with the speeds.
+    const QJsonObject caps = dottedObject(totals.caps);
+    QJsonObject movement = object.value(u"movement"_s).toObject();
+    movement.insert(u"caps"_s, caps.value(u"movement"_s));
+    object.insert(u"movement"_s, movement);
+    object.insert(u"caps"_s, caps);
+    object.insert(u"uncapped"_s, dottedObject(totals.uncapped));
     QJsonArray powers;
     for (const PowerFigures &power : totals.powers)
         powers.append(powerJson(power));

@@ -5,6 +5,7 @@
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
 #include "appstate/recentbuilds.h"
+#include "appstate/totalsgroupmodel.h"
 #include "catalogue/objectlistmodel.h"
 #include "host/hostservices.h"
 
@@ -154,6 +155,14 @@ struct TotalsModelForeign {
     QML_FOREIGN(zarno::TotalsModel)
     QML_NAMED_ELEMENT(TotalsModel)
     QML_UNCREATABLE("The store owns the totals")
+};
+
+/// The rows of one group of the totals, PlannerStore.totals.group(i).
+struct TotalsGroupModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::TotalsGroupModel)
+    QML_NAMED_ELEMENT(TotalsGroupModel)
+    QML_UNCREATABLE("The totals own their groups")
 };
 
 /**

@@ -5,8 +5,8 @@ import Zarno
 
 /**
  * The build's totals beside the build card, in a panel of its own that no other panel closes: the
- * defenses, resistances, bonuses, hit points and endurance, one TotalsLine each, in one column or,
- * where the card is wide enough, two.
+ * groups players know (Defense, Resistance, Status, Debuff Resistance, Movement, Other), each one
+ * TotalsGroup that folds away, its rows in one column or, where the card is wide enough, two.
  */
 ExpansionPanel {
     id: root
@@ -21,35 +21,29 @@ ExpansionPanel {
 
     body: Rectangle {
         width: root.width
-        height: lines.height + 2 * Theme.padding
+        height: groups.height + 2 * Theme.padding
         color: Theme.surface
 
-        Item {
-            id: lines
-
-            readonly property int gap: 2 * Theme.padding
-            readonly property int perColumn: Math.ceil(PlannerStore.totals.count / root.columns)
-            readonly property real columnWidth: (width - (root.columns - 1) * gap) / root.columns
-            readonly property int lineHeight: 22
+        Column {
+            id: groups
 
             objectName: "totalsLines"
             x: Theme.padding
             y: Theme.padding
             width: parent.width - 2 * Theme.padding
-            height: perColumn * lineHeight
+            spacing: Theme.spacing / 2
             Accessible.role: Accessible.List
             Accessible.name: "Totals"
 
             Repeater {
-                model: PlannerStore.totals
+                model: PlannerStore.totals.groupCount
 
-                TotalsLine {
+                TotalsGroup {
                     required property int index
 
-                    x: Math.floor(index / lines.perColumn) * (lines.columnWidth + lines.gap)
-                    y: (index % lines.perColumn) * lines.lineHeight
-                    width: lines.columnWidth
-                    height: lines.lineHeight
+                    rows: PlannerStore.totals.group(index)
+                    width: groups.width
+                    columns: root.columns
                 }
             }
         }
