@@ -263,7 +263,8 @@ void PlannerStore::removeEnhancementSlotFrom(BuildSlotEntry *position, Enhanceme
 void PlannerStore::emptyBuildSlot(BuildSlotEntry *position, bool dropPower)
 {
     ++m_build.userEdits;
-    const QString label = (dropPower ? u"Remove "_s : u"Clear Enhancements of "_s) + labelOf(position);
+    // The power icon takes the power out; the menu's "Remove All" keeps it.
+    const QString label = (dropPower ? u"Remove "_s : u"Remove All Enhancements from "_s) + labelOf(position);
     zarno::emptyBuildSlot(position, dropPower);
     recordStep(label);
 }
@@ -281,7 +282,9 @@ void PlannerStore::setIncludedInTotals(BuildSlotEntry *position, bool included)
     if (!position)
         return;
     ++m_build.userEdits;
+    const QString label = (included ? u"Include %1 In Totals"_s : u"Exclude %1 From Totals"_s).arg(labelOf(position));
     position->setStatInclude(included);
+    recordStep(label);
 }
 
 EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFree)
