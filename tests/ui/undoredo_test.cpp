@@ -4,8 +4,8 @@
 // is kept for a planner killed after it.
 
 #include "accessibledriver.h"
-#include "appstate/buildhistory.h"
 #include "appstate/sessionkeeper.h"
+#include "document/buildhistory.h"
 #include "plannerwindowtest.h"
 
 #include <QCoroTask>
