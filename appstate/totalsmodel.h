@@ -63,6 +63,8 @@ private:
     Selection &m_selection;
     mutable BuildTotals m_totals;
     mutable QList<TotalsRow> m_rows;
+    /// The rows as the views last heard of them.
+    QList<TotalsRow> m_announcedRows;
     mutable QVariantMap m_powerFigures;
     BuildWatcher *m_watcher;
 };
