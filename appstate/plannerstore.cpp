@@ -1,6 +1,5 @@
 #include "appstate/plannerstore.h"
 
-#include "appstate/buildhistory.h"
 #include "appstate/loadsequence.h"
 #include "appstate/notificationservice.h"
 #include "appstate/steplabels.h"
@@ -13,6 +12,7 @@
 #include "character/enhancementslotrules.h"
 #include "character/logging.h"
 #include "character/powerassignment.h"
+#include "document/buildhistory.h"
 
 #include <QMetaEnum>
 
@@ -24,7 +24,9 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     : QObject(parent)
     , m_dataSource(source)
     , m_notifications(new NotificationService(this))
-    , m_selection(new Selection(this))
+    , m_document(new BuildDocument(this))
+    , m_build(m_document->build())
+    , m_selection(&m_document->selection())
     , m_setBonuses(new SetBonusModel(m_build, this))
     , m_totals(new TotalsModel(m_build, m_catalogue, *m_selection, this))
 {
@@ -51,35 +53,16 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     connect(this, &PlannerStore::mbdObjectChanged, this, &PlannerStore::exportTextChanged);
     connect(this, &PlannerStore::exportFileTypeModelChanged, this, &PlannerStore::exportTextChanged);
 
-    m_history = new BuildHistory(m_build, *m_selection, this);
-    // The history starts over once the skeleton is laid out, and once the start-up load has placed
-    // the inherent powers: no step may lead back to a build without them.
-    for (ObjectListModel *skeleton : {static_cast<ObjectListModel *>(&m_build.buildSlots), static_cast<ObjectListModel *>(&m_build.enhancementSlots),
-             static_cast<ObjectListModel *>(&m_build.inherentSlots)})
-        connect(skeleton, &ObjectListModel::modelReset, m_history, &BuildHistory::reset);
+    connect(m_document, &BuildDocument::filePathChanged, this, &PlannerStore::buildFilePathChanged);
+    // The history starts over once the start-up load has placed the inherent powers: no step may lead
+    // back to a build without them.
     auto startUpLoad = std::make_shared<QMetaObject::Connection>();
     *startUpLoad = connect(this, &PlannerStore::loadStateChanged, this, [this, startUpLoad] {
         if (m_loadState != LoadState::Ready)
             return;
         disconnect(*startUpLoad);
-        m_history->reset();
+        history()->reset();
     });
-    const auto selectionStep = [this](const QString &what, auto getter) {
-        return [this, what, getter] {
-            const auto *chosen = (m_selection->*getter)();
-            recordSelection(what, chosen ? chosen->label() : QString());
-        };
-    };
-    connect(m_selection, &Selection::archetypeModelChanged, this, selectionStep(u"Archetype"_s, &Selection::archetypeModel));
-    connect(m_selection, &Selection::primaryModelChanged, this, selectionStep(u"Primary"_s, &Selection::primaryModel));
-    connect(m_selection, &Selection::secondaryModelChanged, this, selectionStep(u"Secondary"_s, &Selection::secondaryModel));
-    connect(m_selection, &Selection::epicModelChanged, this, selectionStep(u"Epic"_s, &Selection::epicModel));
-    connect(m_selection, &Selection::pool1ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool1Model));
-    connect(m_selection, &Selection::pool2ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool2Model));
-    connect(m_selection, &Selection::pool3ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool3Model));
-    connect(m_selection, &Selection::pool4ModelChanged, this, selectionStep(u"Pool"_s, &Selection::pool4Model));
-    connect(m_selection, &Selection::originModelChanged, this, selectionStep(u"Origin"_s, &Selection::originModel));
-    connect(m_selection, &Selection::alignmentModelChanged, this, selectionStep(u"Alignment"_s, &Selection::alignmentModel));
 
     m_catalogueLoader = std::make_unique<CatalogueLoader>(m_catalogue, m_dataSource, [this] {
         return m_fetchLoadType;
@@ -182,10 +165,11 @@ void PlannerStore::buildEmptyBuild(const QList<LevelStep> &levels, const QString
 
 BuildSlotEntry *PlannerStore::addPowerToBuild(Power *power)
 {
-    ++m_build.userEdits;
     Power *placed = power ? power : m_uiSelectedPower;
-    BuildSlotEntry *position = zarno::addPowerToBuild(m_build, placed);
-    recordStep(u"Place "_s + labelOf(placed));
+    BuildSlotEntry *position = nullptr;
+    m_document->edit(u"Place "_s + labelOf(placed), [&] {
+        position = zarno::addPowerToBuild(m_build, placed);
+    });
     return position;
 }
 
@@ -196,18 +180,16 @@ bool PlannerStore::canPowerBeAssignedToBuildSlot(Power *power, BuildSlotEntry *p
 
 void PlannerStore::assignPowerToBuildSlot(Power *power, BuildSlotEntry *position)
 {
-    ++m_build.userEdits;
-    const QString label = u"Place "_s + labelOf(power);
-    zarno::assignPowerToBuildSlot(power, position);
-    recordStep(label);
+    m_document->edit(u"Place "_s + labelOf(power), [&] {
+        zarno::assignPowerToBuildSlot(power, position);
+    });
 }
 
 void PlannerStore::removePowerFromBuild(Power *power)
 {
-    ++m_build.userEdits;
-    const QString label = u"Remove "_s + labelOf(power);
-    zarno::removePowerFromBuild(m_build, power);
-    recordStep(label);
+    m_document->edit(u"Remove "_s + labelOf(power), [&] {
+        zarno::removePowerFromBuild(m_build, power);
+    });
 }
 
 void PlannerStore::assignUIBuildSlot(BuildSlotEntry *position)
@@ -222,66 +204,61 @@ BuildSlotEntry *PlannerStore::getBuildSlotByLevel(int level, bool onlyEmpty)
 
 void PlannerStore::addNextAvailableEnhancementSlotTo(BuildSlotEntry *position)
 {
-    ++m_build.userEdits;
-    const QString label = u"Add Slot to "_s + labelOf(position);
-    zarno::addNextAvailableEnhancementSlotTo(m_build, position);
-    recordStep(label);
+    m_document->edit(u"Add Slot to "_s + labelOf(position), [&] {
+        zarno::addNextAvailableEnhancementSlotTo(m_build, position);
+    });
 }
 
 void PlannerStore::addEnhancementSlotTo(EnhancementSlot *slot, BuildSlotEntry *position)
 {
-    ++m_build.userEdits;
-    const QString label = u"Add Slot to "_s + labelOf(position);
-    zarno::addEnhancementSlotTo(m_build, slot, position);
-    recordStep(label);
+    m_document->edit(u"Add Slot to "_s + labelOf(position), [&] {
+        zarno::addEnhancementSlotTo(m_build, slot, position);
+    });
 }
 
 void PlannerStore::addEnhancementToSlot(EnhancementSlot *slot, Boost *boost)
 {
-    ++m_build.userEdits;
-    const QString label = u"Slot "_s + (boost ? boost->label() : QString());
-    zarno::addEnhancementToSlot(slot, boost);
-    recordStep(label);
+    m_document->edit(u"Slot "_s + (boost ? boost->label() : QString()), [&] {
+        zarno::addEnhancementToSlot(slot, boost);
+    });
 }
 
 void PlannerStore::clearEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
-    ++m_build.userEdits;
-    const QString label = u"Clear Enhancement of "_s + labelOf(position);
-    zarno::clearEnhancementSlotFrom(position, slot);
-    recordStep(label);
+    m_document->edit(u"Clear Enhancement of "_s + labelOf(position), [&] {
+        zarno::clearEnhancementSlotFrom(position, slot);
+    });
 }
 
 void PlannerStore::removeEnhancementSlotFrom(BuildSlotEntry *position, EnhancementSlot *slot)
 {
-    ++m_build.userEdits;
-    const QString label = u"Remove Slot from "_s + labelOf(position);
-    zarno::removeEnhancementSlotFrom(position, slot);
-    recordStep(label);
+    m_document->edit(u"Remove Slot from "_s + labelOf(position), [&] {
+        zarno::removeEnhancementSlotFrom(position, slot);
+    });
 }
 
 void PlannerStore::emptyBuildSlot(BuildSlotEntry *position, bool dropPower)
 {
-    ++m_build.userEdits;
-    const QString label = (dropPower ? u"Remove "_s : u"Clear Enhancements of "_s) + labelOf(position);
-    zarno::emptyBuildSlot(position, dropPower);
-    recordStep(label);
+    // The power icon takes the power out; the menu's "Remove All" keeps it.
+    m_document->edit((dropPower ? u"Remove "_s : u"Remove All Enhancements from "_s) + labelOf(position), [&] {
+        zarno::emptyBuildSlot(position, dropPower);
+    });
 }
 
 void PlannerStore::clearAllBuildSlotEnhancements(BuildSlotEntry *position)
 {
-    ++m_build.userEdits;
-    const QString label = u"Clear Enhancements of "_s + labelOf(position);
-    zarno::clearAllBuildSlotEnhancements(position);
-    recordStep(label);
+    m_document->edit(u"Clear Enhancements of "_s + labelOf(position), [&] {
+        zarno::clearAllBuildSlotEnhancements(position);
+    });
 }
 
 void PlannerStore::setIncludedInTotals(BuildSlotEntry *position, bool included)
 {
     if (!position)
         return;
-    ++m_build.userEdits;
-    position->setStatInclude(included);
+    m_document->edit((included ? u"Include %1 In Totals"_s : u"Exclude %1 From Totals"_s).arg(labelOf(position)), [&] {
+        position->setStatInclude(included);
+    });
 }
 
 EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFree)
@@ -291,11 +268,10 @@ EnhancementSlot *PlannerStore::getEnhancementSlotByLevel(int level, bool onlyFre
 
 void PlannerStore::emptyBuild()
 {
-    ++m_build.userEdits;
-    zarno::emptyBuild(m_build);
-    recordStep(u"New Build"_s);
-    setBuildFilePath({});
-    m_history->markSaved();
+    m_document->edit(u"New Build"_s, [this] {
+        zarno::emptyBuild(m_build);
+    });
+    m_document->markSaved({});
 }
 
 } // namespace zarno

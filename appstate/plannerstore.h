@@ -1,6 +1,5 @@
 #pragma once
 
-#include "appstate/buildhistory.h"
 #include "appstate/loadsequence.h"
 #include "appstate/loadstate.h"
 #include "appstate/recentbuilds.h"
@@ -17,6 +16,8 @@
 #include "character/levelstep.h"
 #include "character/selection.h"
 #include "character/selectoption.h"
+#include "document/builddocument.h"
+#include "document/buildhistory.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -135,6 +136,11 @@ public:
     {
         return m_build;
     }
+    /// The build being worked on, through which every change of it goes.
+    [[nodiscard]] BuildDocument &document()
+    {
+        return *m_document;
+    }
     [[nodiscard]] Selection &selection()
     {
         return *m_selection;
@@ -206,11 +212,11 @@ public:
 
     [[nodiscard]] BuildHistory *history() const
     {
-        return m_history;
+        return m_document->history();
     }
     [[nodiscard]] QString buildFilePath() const
     {
-        return m_buildFilePath;
+        return m_document->filePath();
     }
     [[nodiscard]] QString buildName() const;
 
@@ -321,10 +327,7 @@ public:
     /// Imports @p text (a build file's content) as one undo step named @p label; the build then has no file.
     [[nodiscard]] QCoro::Task<std::optional<MbdImportReport>> importBuildText(QString text, QString label);
 
-    // The history (plannerstorehistory.cpp).
-    /// Keeps the build as it stands as one undo step named @p label ("Place Smite"); every store
-    /// action that changes the build calls it once it is done, and so may any other editor of the build.
-    void recordStep(const QString &label);
+    // The history (plannerstorehistory.cpp); each action above changes the build through document().edit().
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     /// The build was written to @p path: it is now that file's, unmodified.
@@ -348,15 +351,13 @@ Q_SIGNALS:
 private:
     /// Reads the powers of a powerset just chosen, unless it is a placeholder or read already.
     void loadChosenPowerset(Powerset *powerset);
-    void setBuildFilePath(const QString &path);
-    /// Records a selection the user changed; the import's and the history's own changes are no steps.
-    void recordSelection(const QString &what, const QString &label);
     [[nodiscard]] QCoro::Task<> pasteBuildTextOrSayWhy(QString text, QString noBuildMessage);
 
     DataSource &m_dataSource;
     NotificationService *m_notifications;
     Catalogue m_catalogue;
-    Build m_build;
+    BuildDocument *m_document;
+    Build &m_build;
     Selection *m_selection;
     SetBonusModel *m_setBonuses;
     TotalsModel *m_totals;
@@ -365,10 +366,6 @@ private:
     std::unique_ptr<LoadSequence> m_loadSequence;
     std::unique_ptr<MbdImporter> m_mbdImporter;
     MbdBuild m_mbdObject;
-    BuildHistory *m_history;
-    QString m_buildFilePath;
-    /// Imports running: their changes become one step when they end.
-    int m_importsRunning = 0;
 };
 
 } // namespace zarno

@@ -2,7 +2,6 @@
 
 #include "appstate/plannerstore.h"
 
-#include "appstate/buildhistory.h"
 #include "appstate/steplabels.h"
 #include "character/incarnates.h"
 
@@ -28,34 +27,30 @@ QVariantList PlannerStore::incarnateChoices() const
 
 void PlannerStore::chooseIncarnate(int slot, Power *power)
 {
-    ++m_build.userEdits;
-    const QString label = u"Choose "_s + labelOf(power);
-    zarno::chooseIncarnate(m_build, slot, power);
-    recordStep(label);
+    m_document->edit(u"Choose "_s + labelOf(power), [&] {
+        zarno::chooseIncarnate(m_build, slot, power);
+    });
 }
 
 void PlannerStore::clearIncarnate(int slot)
 {
-    ++m_build.userEdits;
-    const QString label = u"Clear "_s + labelOf(m_build.incarnate(slot));
-    zarno::clearIncarnate(m_build, slot);
-    recordStep(label);
+    m_document->edit(u"Clear "_s + labelOf(m_build.incarnate(slot)), [&] {
+        zarno::clearIncarnate(m_build, slot);
+    });
 }
 
 void PlannerStore::addAccolade(Power *power)
 {
-    ++m_build.userEdits;
-    const QString label = u"Add "_s + labelOf(power);
-    zarno::addAccolade(m_build, power);
-    recordStep(label);
+    m_document->edit(u"Add "_s + labelOf(power), [&] {
+        zarno::addAccolade(m_build, power);
+    });
 }
 
 void PlannerStore::removeAccolade(Power *power)
 {
-    ++m_build.userEdits;
-    const QString label = u"Remove "_s + labelOf(power);
-    zarno::removeAccolade(m_build, power);
-    recordStep(label);
+    m_document->edit(u"Remove "_s + labelOf(power), [&] {
+        zarno::removeAccolade(m_build, power);
+    });
 }
 
 } // namespace zarno

@@ -1,6 +1,5 @@
 // PlannerStore: the build file actions: the export and the shared build texts, and the import started through MbdImporter.
 
-#include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdexport.h"
@@ -12,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,14 +54,14 @@ void PlannerStore::loadMBDObject(const QJsonObject &build)
 {
     startDetached(
         [](PlannerStore *store, QJsonObject object) -> QCoro::Task<> {
-            ++store->m_importsRunning;
-            const auto running = qScopeGuard([store] {
-                --store->m_importsRunning;
+            const QCoro::Task<> importing = store->m_document->editAcross([store, &object]() -> QCoro::Task<std::optional<QString>> {
+                QCoro::Task<MbdImportReport> running = store->m_mbdImporter->importObject(std::move(object));
+                const MbdImportReport report = co_await running;
+                if (!tookOver(report))
+                    co_return std::nullopt;
+                co_return u"Load Build"_s;
             });
-            QCoro::Task<MbdImportReport> importing = store->m_mbdImporter->importObject(std::move(object));
-            const MbdImportReport report = co_await importing;
-            if (tookOver(report))
-                store->recordStep(u"Load Build"_s);
+            co_await importing;
         }(this, build),
         u"loadMBDObject"_s);
 }
@@ -80,16 +78,17 @@ void PlannerStore::loadMBDText(const QString &text)
 
 QCoro::Task<std::optional<MbdImportReport>> PlannerStore::importBuildText(QString text, QString label)
 {
-    ++m_importsRunning;
-    const auto running = qScopeGuard([this] {
-        --m_importsRunning;
+    std::optional<MbdImportReport> report;
+    const QCoro::Task<> importing = m_document->editAcross([this, &text, &report, &label]() -> QCoro::Task<std::optional<QString>> {
+        QCoro::Task<std::optional<MbdImportReport>> running = m_mbdImporter->importText(std::move(text));
+        report = co_await running;
+        if (!report || !tookOver(*report))
+            co_return std::nullopt;
+        co_return label;
     });
-    QCoro::Task<std::optional<MbdImportReport>> importing = m_mbdImporter->importText(std::move(text));
-    std::optional<MbdImportReport> report = co_await importing;
-    if (report && tookOver(*report)) {
-        recordStep(label);
-        setBuildFilePath({});
-    }
+    co_await importing;
+    if (report && tookOver(*report))
+        m_document->setFilePath({});
     co_return report;
 }
 
@@ -105,17 +104,18 @@ void PlannerStore::importBuildFile(const QUrl &file)
 
 QCoro::Task<BuildFileImport> PlannerStore::openBuildFile(QUrl file)
 {
-    ++m_importsRunning;
-    const auto running = qScopeGuard([this] {
-        --m_importsRunning;
+    BuildFileImport result;
+    const QString path = file.toLocalFile();
+    const QCoro::Task<> importing = m_document->editAcross([this, &file, &result, &path]() -> QCoro::Task<std::optional<QString>> {
+        QCoro::Task<BuildFileImport> running = m_mbdImporter->importFile(file);
+        result = co_await running;
+        if (!result.report || !tookOver(*result.report))
+            co_return std::nullopt;
+        co_return u"Open "_s + QFileInfo(path).fileName();
     });
-    QCoro::Task<BuildFileImport> importing = m_mbdImporter->importFile(file);
-    BuildFileImport result = co_await importing;
+    co_await importing;
     if (result.report && tookOver(*result.report)) {
-        const QString path = file.toLocalFile();
-        recordStep(u"Open "_s + QFileInfo(path).fileName());
-        setBuildFilePath(path);
-        m_history->markSaved();
+        m_document->markSaved(path);
         Q_EMIT buildFileUsed(path);
     }
     co_return result;

@@ -1,10 +1,10 @@
 #include "appstate/sessionkeeper.h"
 
-#include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "appstate/sessionsteps.h"
 #include "catalogue/detachedtask.h"
 #include "character/logging.h"
+#include "document/buildhistory.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "appstate/sessionsteps.h"
 
-#include "appstate/buildhistory.h"
 #include "character/buildstatenames.h"
+#include "document/buildhistory.h"
 
 #include <QJsonArray>
 

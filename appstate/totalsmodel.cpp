@@ -28,6 +28,7 @@ TotalsModel::TotalsModel(Build &build, Catalogue &catalogue, Selection &selectio
     connect(m_watcher, &BuildWatcher::settled, this, &TotalsModel::refresh);
     // The rows exist from the start; the first turn of the event loop recomputes them like any change.
     recomputeIfStale();
+    m_announcedRows = m_rows;
     m_watcher->markStale();
     for (int group = 0; group < totalsGroupCount; ++group)
         m_groups.append(new TotalsGroupModel(*this, TotalsGroup(group), this));
@@ -35,16 +36,18 @@ TotalsModel::TotalsModel(Build &build, Catalogue &catalogue, Selection &selectio
 
 void TotalsModel::refresh()
 {
-    const QList<TotalsRow> before = m_rows;
+    // Against what was announced, not what was computed: a read while the build was stale has
+    // recomputed the rows already, and its change is still owed to the views.
     recomputeIfStale();
     int first = -1;
     int last = -1;
     for (int row = 0; row < m_rows.size(); ++row) {
-        if (row < before.size() && before.at(row) == m_rows.at(row))
+        if (row < m_announcedRows.size() && m_announcedRows.at(row) == m_rows.at(row))
             continue;
         first = first < 0 ? row : first;
         last = row;
     }
+    m_announcedRows = m_rows;
     if (first >= 0)
         Q_EMIT dataChanged(index(first), index(last));
     Q_EMIT changed();

@@ -72,6 +72,8 @@ private:
     Selection &m_selection;
     mutable BuildTotals m_totals;
     mutable QList<TotalsRow> m_rows;
+    /// The rows as the views last heard of them.
+    QList<TotalsRow> m_announcedRows;
     mutable QVariantMap m_powerFigures;
     BuildWatcher *m_watcher;
     QList<TotalsGroupModel *> m_groups;

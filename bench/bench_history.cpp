@@ -1,8 +1,8 @@
 // The undo history of a full build: "Scrapper - Dark-Shield.mbd" imported into the fully loaded
 // catalogue. Recording a step and undoing one must each fit well within a frame; 200 steps of the
 // full build must add less than 10 MB of resident memory (the counter history_rss_mb).
-#include "appstate/buildhistory.h"
 #include "bench/loadedsample.h"
+#include "document/buildhistory.h"
 
 #include <QFile>
 
@@ -51,8 +51,9 @@ void BM_HistoryOf200Steps(benchmark::State &state)
         g_store->history()->reset();
         const qint64 before = residentBytes();
         for (int step = 0; step < BuildHistory::defaultMaximumSteps; ++step) {
-            slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
-            g_store->recordStep(QStringLiteral("Slot"));
+            g_store->document().edit(QStringLiteral("Slot"), [&] {
+                slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
+            });
         }
         grownMegabytes = double(residentBytes() - before) / (1024.0 * 1024.0);
     }
@@ -72,8 +73,9 @@ void BM_RecordStep(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
-        g_store->recordStep(QStringLiteral("Slot"));
+        g_store->document().edit(QStringLiteral("Slot"), [&] {
+            slot->setBoost(slot->boost() == piece ? blankBoost() : piece);
+        });
     }
     slot->setBoost(piece);
     g_store->history()->reset();

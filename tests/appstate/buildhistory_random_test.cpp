@@ -1,4 +1,4 @@
-#include "appstate/buildhistory.h"
+#include "document/buildhistory.h"
 #include "tests/character/buildrulesfixture.h"
 
 #include <QLoggingCategory>
@@ -17,9 +17,10 @@ constexpr unsigned seed = 20261216;
 constexpr int editCount = 2000;
 
 /**
- * Random store actions (every kind of edit: selections, powers, slots, enhancements, incarnates,
- * accolades, New Build) interleaved with undos and redos, on the carried empty build. Beside the
- * history it keeps the export of each step, to compare with the export undo and redo lead to.
+ * Random store actions (every kind of edit: selections, powers, slots, enhancements, "Include In
+ * Totals", incarnates, accolades, New Build) interleaved with undos and redos, on the carried empty
+ * build. Beside the history it keeps the export of each step, to compare with the export undo and
+ * redo lead to.
  */
 class RandomHistorySession
 {
@@ -173,7 +174,7 @@ private:
 
     QString act()
     {
-        switch (pick(14)) {
+        switch (pick(15)) {
         case 0:
         case 1: {
             Power *power = pickFrom(m_powers);
@@ -251,6 +252,12 @@ private:
             }
             m_store.removeAccolade(power);
             return u"remove "_s + power->value();
+        }
+        case 13: {
+            BuildSlotEntry *position = anyPosition();
+            const bool included = !position->statInclude();
+            m_store.setIncludedInTotals(position, included);
+            return (included ? u"include "_s : u"exclude "_s) + position->power()->value();
         }
         default:
             if (pick(5) == 0) {

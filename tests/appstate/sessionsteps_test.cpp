@@ -1,10 +1,10 @@
 // The undo steps a session file keeps, by names: read back into the whole carried catalogue after
 // real build files, they must be the very states and steps that were written.
 
-#include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "appstate/sessionsteps.h"
 #include "character/buildstatenames.h"
+#include "document/buildhistory.h"
 #include "tests/testsupport.h"
 
 #include <QCoroTask>

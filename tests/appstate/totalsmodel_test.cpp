@@ -156,6 +156,24 @@ TEST_F(TotalsModelTest, FollowsTheIncludeSwitchOnceAtTheNextTurn)
     EXPECT_TRUE(model.powerFigures().value(u"pool.leaping.combat_jumping"_s).toString().contains(u"Defense: Smashing"_s));
 }
 
+TEST_F(TotalsModelTest, AReadWhileStaleStillAnnouncesTheChange)
+{
+    Power *combatJumping = poolPower(u"Pool.Leaping.Combat_Jumping"_s);
+    ASSERT_TRUE(combatJumping);
+    position->setPower(combatJumping);
+    position->setStatInclude(false);
+    QCoreApplication::processEvents();
+
+    QSignalSpy rowChanges(&model, &TotalsModel::dataChanged);
+    position->setStatInclude(true);
+    // A view reads before the next turn: the rows are recomputed then, but the views still owe the change.
+    EXPECT_EQ(figure(u"Melee Defense"_s, TotalsModel::AccessibleTextRole).toString(), u"Melee Defense 1.88%"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rowChanges.count(), 1);
+    EXPECT_LE(rowChanges.first().at(0).toModelIndex().row(), rowLabelled(u"Melee Defense"_s));
+    EXPECT_GE(rowChanges.first().at(1).toModelIndex().row(), rowLabelled(u"Melee Defense"_s));
+}
+
 TEST_F(TotalsModelTest, FollowsIncarnatesAccoladesAndTheArchetype)
 {
     Power *hasten = poolPower(u"Pool.Speed.Hasten"_s);

@@ -2,11 +2,11 @@
 // folder: it must bring the build back, and its undo steps. And a state file that is no session must
 // not stop a start.
 
-#include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
 #include "appstate/sessionkeeper.h"
 #include "catalogue/bundle.h"
 #include "catalogue/datasource.h"
+#include "document/buildhistory.h"
 
 #include <QCoroTask>
 #include <QDeadlineTimer>

@@ -4,7 +4,7 @@
 // label and, for every enhancement the import resolved, a slot whose tooltip names it.
 
 #include "accessibledriver.h"
-#include "appstate/buildhistory.h"
+#include "document/buildhistory.h"
 #include "host/bundleassets.h"
 #include "hostfiledialog.h"
 #include "plannerwindowtest.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "appstate/boostchoicemodel.h"
-#include "appstate/buildhistory.h"
 #include "appstate/notificationservice.h"
 #include "appstate/plannerstore.h"
 #include "appstate/recentbuilds.h"
 #include "appstate/totalsgroupmodel.h"
 #include "catalogue/objectlistmodel.h"
+#include "document/buildhistory.h"
 #include "host/hostservices.h"
 
 #include <QQmlEngine>

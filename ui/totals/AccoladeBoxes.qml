@@ -44,6 +44,11 @@ Rectangle {
                 text: record.label
                 checked: root.holds(record)
                 Accessible.name: record.label
+                // Qt 6.4's press action and Return only click a check box; they toggle it as a mouse click does.
+                Activation.onActivated: {
+                    toggle()
+                    toggled()
+                }
                 onToggled: {
                     if (checked)
                         PlannerStore.addAccolade(record)

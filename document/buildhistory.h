@@ -16,8 +16,8 @@ class Selection;
  * @brief The undo history of the build: one step per user action, each the build and selections as
  * they stood after it (BuildState) with the action's name ("Place Smite").
  *
- * Any edit is recorded the same way: whoever changed the build calls record() once the action is
- * done, and a step is kept only when the build differs from the current step. Undo and redo restore
+ * Any edit is recorded the same way: the build document (BuildDocument::edit) calls record() once
+ * the change is done, and a step is kept only when the build differs from the current step. Undo and redo restore
  * a step at once, so that the export after an undo is the export before the undone action.
  */
 class BuildHistory : public QObject

@@ -1,4 +1,4 @@
-#include "appstate/buildhistory.h"
+#include "document/buildhistory.h"
 
 #include <QScopedValueRollback>
 
