@@ -84,6 +84,17 @@ TotalsRow absoluteRow(const BuildTotals &totals, const QString &label, const QSt
     return withCapMarked(row, uncapped != totals.uncapped.cend());
 }
 
+/// A row that shows no figure, no bar and no cap.
+TotalsRow unavailableRow(const QString &label)
+{
+    TotalsRow row;
+    row.label = label;
+    row.figure = u"\u2014"_s;
+    row.uncappedFigure = row.figure;
+    row.available = false;
+    return row;
+}
+
 } // namespace
 
 double TotalsRow::fraction() const
@@ -128,6 +139,11 @@ QList<TotalsRow> totalsRows(const BuildTotals &totals)
     net.figure = perSecondText(totals.netEndurance, u"End/s"_s);
     net.uncappedFigure = net.figure;
     rows.append(net);
+    // Without an archetype there is no base to count from: a figure would only mislead ("-100%", "0 HP").
+    if (totals.archetype.isEmpty()) {
+        for (TotalsRow &row : rows)
+            row = unavailableRow(row.label);
+    }
     return rows;
 }
 

@@ -166,6 +166,7 @@ TEST_F(TotalsModelTest, FollowsIncarnatesAccoladesAndTheArchetype)
 TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
 {
     BuildTotals totals;
+    totals.archetype = u"Scrapper"_s;
     totals.defense[int(DefenseType::Melee)] = 0.1125;
     totals.caps.insert(u"defense.melee"_s, 0.9);
     totals.resistance[int(DamageType::Fire)] = 0.75;
@@ -185,6 +186,24 @@ TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
     EXPECT_EQ(fire.uncappedFigure, u"82.34%"_s);
     EXPECT_TRUE(fire.capped);
     EXPECT_NEAR(fire.fraction(), 1.0, 1e-9);
+}
+
+TEST(TotalsRows, WithoutAnArchetypeEveryRowShowsADashAndNoCap)
+{
+    // What the calculator leaves for no archetype, and a stray cut cap: neither may show.
+    BuildTotals totals;
+    totals.recharge = -1.0;
+    totals.caps.insert(u"recharge"_s, 4.0);
+    totals.uncapped.insert(u"recharge"_s, 5.0);
+    const QList<TotalsRow> rows = totalsRows(totals);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const TotalsRow &row : rows) {
+        SCOPED_TRACE(row.label.toStdString());
+        EXPECT_EQ(row.figure, u"\u2014"_s);
+        EXPECT_EQ(row.accessibleText(), row.label + u" not available"_s);
+        EXPECT_FALSE(row.capped) << "no warning colour";
+        EXPECT_EQ(row.cap, 0.0) << "no bar and no uncapped tooltip";
+    }
 }
 
 TEST(TotalsRows, PercentsWithUpToTwoDecimals)
