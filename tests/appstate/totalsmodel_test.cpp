@@ -163,6 +163,20 @@ TEST_F(TotalsModelTest, FollowsIncarnatesAccoladesAndTheArchetype)
     EXPECT_EQ(figure(u"Max HP"_s).toString(), u"1874.07 HP"_s);
 }
 
+TEST(TotalsModelBeforeAnArchetype, ReadsNotAvailable)
+{
+    // A fresh selection holds the "Select Archetype" placeholder, which is no archetype.
+    Build build;
+    Selection selection;
+    TotalsModel model{build, carried().catalogue, selection};
+    QCoreApplication::processEvents();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString label = model.index(row).data(TotalsModel::LabelRole).toString();
+        EXPECT_EQ(model.index(row).data(TotalsModel::AccessibleTextRole).toString(), label + u" not available"_s);
+        EXPECT_FALSE(model.index(row).data(TotalsModel::CappedRole).toBool()) << label.toStdString();
+    }
+}
+
 TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
 {
     BuildTotals totals;
