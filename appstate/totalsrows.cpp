@@ -29,6 +29,19 @@ TotalsRow rowOf(const BuildTotals &totals, const TotalsField &field)
     return row;
 }
 
+/// @p counted's row as it stands with no figure, no bar and no cap.
+TotalsRow unavailableRow(const TotalsRow &counted)
+{
+    TotalsRow row;
+    row.group = counted.group;
+    row.label = counted.label;
+    row.foldsWhenZero = counted.foldsWhenZero;
+    row.figure = u"\u2014"_s;
+    row.uncappedFigure = row.figure;
+    row.available = false;
+    return row;
+}
+
 } // namespace
 
 double TotalsRow::fraction() const
@@ -47,6 +60,11 @@ QList<TotalsRow> totalsRows(const BuildTotals &totals)
     for (const TotalsField &field : totalsFields()) {
         if (field.row)
             rows.append(rowOf(totals, field));
+    }
+    // Without an archetype there is no base to count from: a figure would only mislead ("-100%", "0 HP").
+    if (totals.archetype.isEmpty()) {
+        for (TotalsRow &row : rows)
+            row = unavailableRow(row);
     }
     return rows;
 }

@@ -30,12 +30,16 @@ struct TotalsRow {
     /// The row tells nothing while it is 0 and may fold away.
     bool foldsWhenZero = false;
 
+    /// False before an archetype is chosen: there is no figure to show then, only "—".
+    bool available = true;
+
     /// How far the bar against the cap is filled, 0 to 1.
     [[nodiscard]] double fraction() const;
-    /// "Melee Defense 11.25%": what a screen reader says for the row.
+
+    /// "Melee Defense 11.25%", "Recharge not available": what a screen reader says for the row.
     [[nodiscard]] QString accessibleText() const
     {
-        return label + u' ' + figure;
+        return available ? label + u' ' + figure : label + QStringLiteral(" not available");
     }
 
     bool operator==(const TotalsRow &) const = default;

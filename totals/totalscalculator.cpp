@@ -390,7 +390,8 @@ BuildTotals computeBuildTotals(const Build &build, const Archetype *archetype, c
 {
     BuildTotals totals;
     totals.level = level;
-    if (!archetype)
+    // The selection's placeholder ("Select Archetype") has no value and no tables: no archetype either.
+    if (!archetype || archetype->value().isEmpty())
         return totals;
     totals.archetype = archetype->label();
     const Context context{archetype->tables(), level};

@@ -204,9 +204,24 @@ TEST_F(TotalsModelTest, FollowsIncarnatesAccoladesAndTheArchetype)
     EXPECT_EQ(figure(u"Max HP"_s).toString(), u"1874.07 HP"_s);
 }
 
+TEST(TotalsModelBeforeAnArchetype, ReadsNotAvailable)
+{
+    // A fresh selection holds the "Select Archetype" placeholder, which is no archetype.
+    Build build;
+    Selection selection;
+    TotalsModel model{build, carried().catalogue, selection};
+    QCoreApplication::processEvents();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString label = model.index(row).data(TotalsModel::LabelRole).toString();
+        EXPECT_EQ(model.index(row).data(TotalsModel::AccessibleTextRole).toString(), label + u" not available"_s);
+        EXPECT_FALSE(model.index(row).data(TotalsModel::CappedRole).toBool()) << label.toStdString();
+    }
+}
+
 TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
 {
     BuildTotals totals;
+    totals.archetype = u"Scrapper"_s;
     totals.setCapped(u"defense.melee"_s, 0.1125, 0.9);
     totals.setCapped(u"resistance.fire"_s, 0.8234, 0.75);
     const QList<TotalsRow> rows = totalsRows(totals);
@@ -233,6 +248,23 @@ TEST(TotalsRows, CappedFiguresKeepTheirUncappedFigure)
     EXPECT_EQ(runSpeed->uncappedFigure, u"150 ft/s"_s);
     EXPECT_NEAR(runSpeed->cap, 135.66, 1e-9);
     EXPECT_TRUE(runSpeed->capped);
+}
+
+TEST(TotalsRows, WithoutAnArchetypeEveryRowShowsADashAndNoCap)
+{
+    // What the calculator leaves for no archetype, and a stray cut cap: neither may show.
+    BuildTotals totals;
+    totals.setFigure(u"recharge"_s, -1.0);
+    totals.setCapped(u"damage"_s, 5.0, 4.0);
+    const QList<TotalsRow> rows = totalsRows(totals);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const TotalsRow &row : rows) {
+        SCOPED_TRACE(row.label.toStdString());
+        EXPECT_EQ(row.figure, u"\u2014"_s);
+        EXPECT_EQ(row.accessibleText(), row.label + u" not available"_s);
+        EXPECT_FALSE(row.capped) << "no warning colour";
+        EXPECT_EQ(row.cap, 0.0) << "no bar and no uncapped tooltip";
+    }
 }
 
 TEST(TotalsRows, PercentsWithUpToTwoDecimals)

@@ -46,7 +46,8 @@ protected:
         m_planner.reset();
     }
 
-    /// Resizes the window, lets it settle and saves what it shows as screenshots/<name>.png.
+    /// Resizes the window, lets it settle and saves what it shows as screenshots/<name>.png, or
+    /// <name>@2x.png at twice the scale (QT_SCALE_FACTOR=2).
     QImage shoot(const QSize &size, const QString &name)
     {
         m_window->resize(size);
@@ -62,7 +63,8 @@ protected:
         QImage image = m_window->grabWindow();
         const QDir directory(QStringLiteral(ZARNO_SCREENSHOT_DIR));
         directory.mkpath(u"."_s);
-        EXPECT_TRUE(image.save(directory.filePath(name + u".png"_s)));
+        const QString scale = m_window->devicePixelRatio() > 1.0 ? u"@%1x"_s.arg(m_window->devicePixelRatio()) : QString();
+        EXPECT_TRUE(image.save(directory.filePath(name + scale + u".png"_s)));
         return image;
     }
 
@@ -211,22 +213,25 @@ TEST_F(ScreenshotTest, BuildCardWithAnImportedBuild)
 TEST_F(ScreenshotTest, EnhancementMenuOnASetSlottedPower)
 {
     importSample(u"Scrapper - Dark-Shield.mbd"_s);
-    m_window->resize(1280, 800);
-    QTest::qWait(200);
-    // The first slot on screen that holds a set piece.
-    QQuickItem *slot = nullptr;
-    const QList<QQuickItem *> slots = itemsNamed(m_window->contentItem(), u"enhancementSlot"_s);
-    for (QQuickItem *candidate : slots) {
-        const auto *boost = candidate->property("boost").value<QObject *>();
-        const QString group = boost ? boost->property("group").toString() : QString();
-        if (candidate->isVisible() && !group.isEmpty() && group != u"generic")
-            slot = candidate;
-        if (slot)
-            break;
+    for (const QSize &size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+        m_window->resize(size);
+        QTest::qWait(200);
+        // The first slot on screen that holds a set piece.
+        QQuickItem *slot = nullptr;
+        const QList<QQuickItem *> slots = itemsNamed(m_window->contentItem(), u"enhancementSlot"_s);
+        for (QQuickItem *candidate : slots) {
+            const auto *boost = candidate->property("boost").value<QObject *>();
+            const QString group = boost ? boost->property("group").toString() : QString();
+            if (candidate->isVisible() && !group.isEmpty() && group != u"generic")
+                slot = candidate;
+            if (slot)
+                break;
+        }
+        ASSERT_TRUE(slot);
+        QMetaObject::invokeMethod(slot, "toggleMenu");
+        expectPicture(shoot(size, u"build-card-enhancement-menu-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+        QMetaObject::invokeMethod(slot, "toggleMenu");
     }
-    ASSERT_TRUE(slot);
-    QMetaObject::invokeMethod(slot, "toggleMenu");
-    expectPicture(shoot({1280, 800}, u"build-card-enhancement-menu"_s), {1280, 800});
 }
 
 TEST_F(ScreenshotTest, BuildTextDialog)
@@ -234,7 +239,8 @@ TEST_F(ScreenshotTest, BuildTextDialog)
     importSample(u"Scrapper - Dark-Shield.mbd"_s);
     ASSERT_TRUE(buildCard());
     QMetaObject::invokeMethod(buildCard(), "showBuildText");
-    expectPicture(shoot({1280, 800}, u"build-text-dialog"_s), {1280, 800});
+    for (const QSize &size : {QSize(800, 600), QSize(1920, 1080), QSize(1280, 800)})
+        expectPicture(shoot(size, u"build-text-dialog-%1x%2"_s.arg(size.width()).arg(size.height())), size);
 
     // The same build in each text form a player posts.
     auto *fileType = m_window->findChild<QObject *>(u"fileType"_s);
@@ -298,15 +304,28 @@ TEST_F(ScreenshotTest, WholePageHoldingABuild)
     expectPicture(shoot({1280, 800}, u"page-power-tooltip"_s), {1280, 800});
 }
 
+TEST_F(ScreenshotTest, TotalsBeforeAnArchetypeIsChosen)
+{
+    waitForCatalogue();
+    dismissToasts();
+    ASSERT_TRUE(mainLayout());
+    mainLayout()->setProperty("totalsShown", true);
+    for (const QSize &size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+        expectPicture(shoot(size, u"totals-no-archetype-%1x%2"_s.arg(size.width()).arg(size.height())), size);
+}
+
 TEST_F(ScreenshotTest, TotalsBesideTheBuild)
 {
     importSample(u"Scrapper - Dark-Shield.mbd"_s);
     auto *totals = m_window->findChild<QQuickItem *>(u"totalsCard"_s);
-    ASSERT_TRUE(totals);
+    ASSERT_TRUE(totals && mainLayout());
+    // Too narrow for both side by side, the header's switch shows the totals in the build's place.
+    mainLayout()->setProperty("totalsShown", true);
     for (const QSize &size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
         expectPicture(shoot(size, u"totals-%1x%2"_s.arg(size.width()).arg(size.height())), size);
         EXPECT_TRUE(totals->isVisible());
     }
+    mainLayout()->setProperty("totalsShown", false);
 
     // The figures of a build row's power, the pointer resting on its pill.
     m_window->resize(1280, 800);

@@ -192,12 +192,13 @@ Item {
             compare(first.x, 0)
             compare(first.y, 0)
             compare(first.buildSlot.level, 1)
+            verify(first.height >= card.rowHeight)
             // 24 positions in 3 columns: 8 a column, top to bottom and then into the next column.
             const columnsOfPositions = new Set()
             for (let i = 0; i < 24; ++i) {
                 const row = rowOf(card, PlannerStore.buildSlots.get(i))
                 columnsOfPositions.add(row.x)
-                compare(row.y, (i % 8) * card.rowHeight)
+                compare(row.y, (i % 8) * first.height)
                 if (i > 0 && i % 8 !== 0)
                     verify(row.x === rowOf(card, PlannerStore.buildSlots.get(i - 1)).x)
             }

@@ -35,6 +35,41 @@ Item {
         }
     }
 
+    Component {
+        id: hoverTipComponent
+
+        Item {
+            property alias tip: tip
+
+            width: 100
+            height: 30
+
+            HoverToolTip {
+                id: tip
+
+                text: "Click - Remove Power"
+                visible: true
+            }
+        }
+    }
+
+    Component {
+        id: powerTipComponent
+
+        Item {
+            property alias tip: tip
+
+            width: 100
+            height: 30
+
+            PowersetSlotTooltip {
+                id: tip
+
+                visible: true
+            }
+        }
+    }
+
     TestCase {
         name: "PillContrast"
         when: windowShown
@@ -105,6 +140,26 @@ Item {
                 verify(text.height > 0)
                 const lowest = lowestContrastOnPill(text, pill)
                 verify(lowest >= 4.5, text.objectName + " reaches only " + lowest.toFixed(2) + ":1")
+            }
+        }
+
+        // A translucent tooltip lets the pills and circles under it show through its text.
+        function test_tooltipsAreOpaqueAndReadable() {
+            const tip = createTemporaryObject(hoverTipComponent, root).tip
+            tryVerify(() => tip.opened && tip.opacity === 1)
+            const background = tip.background
+            compare(background.color.a, 1)
+            compare(background.opacity, 1)
+            const ratio = contrast(tip.contentItem.color, background.color)
+            verify(ratio >= 4.5, "tooltip text reaches only " + ratio.toFixed(2) + ":1")
+
+            // The power tooltip's gradient, at every stop: its lightest part is where the text is worst off.
+            const powerTip = createTemporaryObject(powerTipComponent, root).tip
+            const stops = powerTip.background.children[0].data[0].fillGradient.stops
+            verify(stops.length >= 2)
+            for (let i = 0; i < stops.length; ++i) {
+                const stopRatio = contrast(Theme.text, stops[i].color)
+                verify(stopRatio >= 4.5, "power tooltip text reaches only " + stopRatio.toFixed(2) + ":1 at stop " + i)
             }
         }
 

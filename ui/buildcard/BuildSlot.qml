@@ -22,6 +22,12 @@ Item {
     /** @brief Size of the enhancement slots. */
     property int circleSize: 24
     readonly property int pillHeight: Math.max(28, line.implicitHeight)
+    /**
+     * @brief Where the enhancement slots start: tucked under the pill, below its text, so that they
+     * never cover the level, the icon or the name, whatever the font's height.
+     */
+    readonly property int slotsTop: Math.ceil(Math.max(pillHeight + 16 - 24, levelLabel.y + levelLabel.height, iconButton.y + iconButton.height,
+                                                       powerLabel.y + powerLabel.height)) + 1
     /** @brief Text on the pill: black reaches 4.5:1 against the gradient from a quarter of its height down, where the text sits. */
     readonly property color pillTextColor: "#000000"
     // Autos always count: only toggles and clicks carry the switch.
@@ -31,7 +37,7 @@ Item {
 
     objectName: "buildSlot"
     implicitWidth: 200
-    implicitHeight: Math.max(48, pillHeight + 16 - 24 + circleSize)
+    implicitHeight: Math.max(48, slotsTop + circleSize)
 
     /** @brief What a click on the pill does. */
     function activate() {
@@ -224,6 +230,8 @@ Item {
             }
 
             Text {
+                id: powerLabel
+
                 objectName: "powerLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: 2
@@ -259,7 +267,7 @@ Item {
         objectName: "enhancementSlots"
         // Under the icon and label, so that the level stays in sight.
         x: line.x + levelLabel.width - 5 + line.spacing
-        y: pill.height + 16 - 24
+        y: root.slotsTop
         spacing: 2
         visible: !root.empty
 

@@ -19,6 +19,7 @@ Rectangle {
     property int columns: 1
     property int columnGap: Theme.padding
     property int rowGap: 0
+    /** @brief The least height of a row; a row that needs more for its parts gets it. */
     property int rowHeight: 48
     property int circleSize: 24
     property int windowWidth: Window.width
@@ -42,12 +43,15 @@ Rectangle {
 
             readonly property int rows: root.columnMajor ? Math.max(1, Math.ceil(root.positions.count / root.columns)) : Math.ceil(root.positions.count / root.columns)
             readonly property real columnWidth: (width - (root.columns - 1) * root.columnGap) / root.columns
+            /** @brief What the rows need: all have the same parts, so the first speaks for them. */
+            property real neededRowHeight: 0
+            readonly property real rowPitch: Math.max(root.rowHeight, neededRowHeight)
 
             objectName: root.gridName
             x: Theme.spacing
             y: Theme.spacing
             width: parent.width - 2 * Theme.spacing
-            height: root.positions.count > 0 ? rows * root.rowHeight + (rows - 1) * root.rowGap : 0
+            height: root.positions.count > 0 ? rows * rowPitch + (rows - 1) * root.rowGap : 0
 
             Repeater {
                 model: root.positions
@@ -63,9 +67,17 @@ Rectangle {
                     windowWidth: root.windowWidth
                     circleSize: root.circleSize
                     x: gridColumn * (grid.columnWidth + root.columnGap)
-                    y: gridRow * (root.rowHeight + root.rowGap)
+                    y: gridRow * (grid.rowPitch + root.rowGap)
                     width: grid.columnWidth
-                    height: root.rowHeight
+                    height: grid.rowPitch
+
+                    Component.onCompleted: noteHeight()
+                    onImplicitHeightChanged: noteHeight()
+
+                    function noteHeight() {
+                        if (index === 0)
+                            grid.neededRowHeight = implicitHeight
+                    }
                 }
             }
         }

@@ -147,7 +147,7 @@ ComboBox {
             }
         }
 
-        ToolTip {
+        HoverToolTip {
             objectName: "optionTooltip"
             delay: 0
             visible: option.hovered && option.description !== ""

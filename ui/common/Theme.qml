@@ -110,4 +110,10 @@ QtObject {
     readonly property int widthTablet: 768
     readonly property int widthMedium: 1024
     readonly property int widthLarge: 1440
+    /// Page width from which the totals stand beside the build; narrower, the header switches between them.
+    readonly property int widthTotalsBeside: 1152
+
+    // Tooltips: opaque, so that the pills under them do not show through; white text reaches 10:1 on it.
+    readonly property color tooltipBackground: "#424242"
+    readonly property color tooltipBorder: "#757575"
 }

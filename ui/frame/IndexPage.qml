@@ -8,6 +8,13 @@ import Zarno
 Item {
     id: root
 
+    /** @brief The page is too narrow for the totals beside the build: one shows in place of the other. */
+    property bool buildOrTotals: false
+    /** @brief Where one shows in place of the other, the totals do. */
+    property bool totalsShown: false
+    /** @brief The area of the build and its totals, to bring into sight. */
+    readonly property Item buildAndTotals: setupView.buildAndTotals
+
     objectName: "indexPage"
     implicitHeight: row.implicitHeight + 2 * Theme.padding
 
@@ -19,6 +26,10 @@ Item {
         spacing: Theme.padding
 
         MainComponent {
+            id: setupView
+
+            buildOrTotals: root.buildOrTotals
+            totalsShown: root.totalsShown
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignTop

@@ -20,6 +20,25 @@ Item {
 
     readonly property bool wide: width >= Theme.widthMedium
     readonly property real drawerInset: wide ? drawer.position * drawer.width : 0
+    /** @brief The page is too narrow for the totals beside the build: the header switches between them. */
+    readonly property bool buildOrTotals: pageArea.width < Theme.widthTotalsBeside
+    /** @brief In a narrow page, the totals show in the build's place. */
+    property bool totalsShown: false
+
+    /** Shows the build or the totals and brings the one shown into sight. */
+    function showTotals(shown: bool) {
+        totalsShown = shown
+        Qt.callLater(revealBuildAndTotals)
+    }
+
+    function revealBuildAndTotals() {
+        const area = indexPage.buildAndTotals
+        if (!area)
+            return
+        const top = area.mapToItem(pageArea.contentItem, 0, 0).y
+        if (top < pageArea.contentY || top > pageArea.contentY + pageArea.height / 2)
+            pageArea.contentY = Math.max(0, Math.min(top - Theme.padding, pageArea.contentHeight - pageArea.height))
+    }
 
     objectName: "mainLayout"
 
@@ -50,6 +69,8 @@ Item {
 
             width: pageArea.width
             height: pageArea.contentHeight
+            buildOrTotals: root.buildOrTotals
+            totalsShown: root.totalsShown
         }
     }
 
@@ -89,7 +110,16 @@ Item {
                 font.weight: Font.Normal
             }
 
+            BuildTotalsSwitch {
+                visible: root.buildOrTotals
+                totalsShown: root.totalsShown
+                onChosen: totals => root.showTotals(totals)
+            }
+
             Column {
+                // Below the tablet step the header keeps its room for the title and the switch.
+                visible: root.width >= Theme.widthTablet || !root.buildOrTotals
+
                 Label {
                     objectName: "toolkitVersion"
                     text: controller.toolkitVersion

@@ -38,9 +38,10 @@ ToolTip {
                     centerRadius: Math.sqrt(root.width * root.width + root.height * root.height) / 2
                     focalRadius: 0
 
+                    // White text reaches only 2.7:1 on a lighter centre; this blue gives it 5.1:1.
                     GradientStop {
                         position: 0
-                        color: "#35a2ff"
+                        color: "#1e6fc0"
                     }
                     GradientStop {
                         position: 1

@@ -33,6 +33,12 @@ Item {
     property real viewportHeight: Window.height
 
     readonly property bool sideBySide: viewportWidth >= Theme.widthSmall
+    /** @brief The page is too narrow for the totals beside the build: one shows in place of the other. */
+    property bool buildOrTotals: false
+    /** @brief Where one shows in place of the other, the totals do. */
+    property bool totalsShown: false
+    /** @brief The area of the build and its totals. */
+    readonly property Item buildAndTotals: buildAndTotals
     readonly property int cardColumns: viewportWidth >= Theme.widthMedium ? 2 : viewportWidth >= Theme.widthSmall ? 1 : viewportWidth >= Theme.widthPhone ? 2 : 1
 
     function startUp() {
@@ -284,23 +290,26 @@ Item {
             width: root.sideBySide ? parent.width - x : parent.width
             spacing: Theme.padding
 
-            // The totals stand beside the build where the column has room for both, else below it.
+            // The totals stand beside the build where the page has room for both, else in its place.
             GridLayout {
                 id: buildAndTotals
 
+                objectName: "buildAndTotals"
                 Layout.fillWidth: true
-                columns: rightColumn.width >= 640 ? 2 : 1
+                columns: root.buildOrTotals ? 1 : 2
                 columnSpacing: Theme.padding
                 rowSpacing: Theme.padding
 
                 MultiViewer {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
+                    visible: !root.buildOrTotals || !root.totalsShown
                     title: "Build"
                     groupName: "build"
                 }
 
                 TotalsCard {
+                    visible: !root.buildOrTotals || root.totalsShown
                     Layout.fillWidth: buildAndTotals.columns === 1
                     Layout.preferredWidth: buildAndTotals.columns === 1 ? -1 : 300
                     Layout.alignment: Qt.AlignTop
