@@ -224,7 +224,7 @@ private:
             const qsizetype end = m_text.indexOf(u'\'', m_position + 1);
             if (end < 0)
                 return fail();
-            const Value value = Value::word(m_text.sliced(m_position + 1, end - m_position - 1).toString());
+            Value value = Value::word(m_text.sliced(m_position + 1, end - m_position - 1).toString());
             m_position = end + 1;
             return value;
         }

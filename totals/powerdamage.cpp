@@ -32,6 +32,9 @@ int repeatsOver(double duration, double period)
     return 1 + int(std::floor(duration / period + 1e-9));
 }
 
+/// The longest an entity lasts that still counts as part of the power that made it.
+constexpr double passingEntitySeconds = 30.0;
+
 /// A redirect or an entity may lead to another; the data never nests them deeper than this.
 constexpr int maximumDepth = 4;
 
@@ -95,8 +98,10 @@ private:
                 tables = &*classTables;
         }
         const QStringList &powers = entity ? entity->powers : effect.entityPowers;
-        // An entity without a definition of its own stands for its creator's power ("Flames").
-        const bool partOfPower = effect.pseudoPet || !entity;
+        // An entity without a definition of its own stands for its creator's power ("Flames"), and so
+        // does one that lasts no longer than a patch (Shield Charge's blast, Liquid Nitrogen's puddle);
+        // what stays longer acts on its own, as a pet.
+        const bool partOfPower = effect.pseudoPet || !entity || (!effect.untilKilled && effect.duration <= passingEntitySeconds);
         PowerDamage own;
         DamageWalk petWalk(m_context, partOfPower ? m_damage : own, m_procs);
         petWalk.m_tables = tables;

@@ -412,7 +412,8 @@ TEST_F(CarriedPack, PowerFilesOfEveryCategoryAreCondensed)
         ASSERT_FALSE(effects.isEmpty()) << qPrintable(key);
         const QJsonObject effect = effects.first().toObject();
         EXPECT_EQ(effect.value(u"chance"_s), sourceEffects.first()[u"chance"_s]) << qPrintable(key);
-        EXPECT_FALSE(effect.contains(u"ppm"_s)) << qPrintable(key);
+        EXPECT_EQ(effect.value(u"ppm"_s), sourceEffects.first()[u"ppm"_s]) << qPrintable(key);
+        EXPECT_FALSE(effect.contains(u"radius_inner"_s)) << qPrintable(key);
         const QJsonObject firstTemplate = effect.value(u"templates"_s)[0].toObject();
         const QJsonObject sourceTemplate = sourceEffects.first()[u"templates"_s][0].toObject();
         for (const QString &member : {u"attribs"_s, u"table"_s, u"scale"_s, u"duration"_s, u"magnitude"_s}) {
