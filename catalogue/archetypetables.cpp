@@ -64,9 +64,9 @@ void addAttributes(QHash<QString, LevelFigure> &attributes, const QString &path,
                 addAttributes(attributes, memberPath, inner, false);
             continue;
         }
-        LevelFigure figure = figureOf(member.value);
+        const LevelFigure figure = figureOf(member.value);
         if (figure != LevelFigure())
-            attributes.insert(memberPath, std::move(figure));
+            attributes.insert(memberPath, figure);
     }
 }
 
