@@ -9,11 +9,12 @@ build_dir=${1:?usage: scripts/check-style.sh BUILD_DIR}
 
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# clang-tidy reads the compile commands of GCC builds; it knows coroutines without GCC's switch
-# and runs no compiler launcher.
+# clang-tidy reads the compile commands of GCC builds; it knows coroutines without GCC's switch,
+# runs no compiler launcher and reads each unit on its own, without GCC's precompiled header.
 tidy_dir=$(mktemp -d)
 trap 'rm -rf "$tidy_dir"' EXIT
 sed -e 's/ -fcoroutines//g' -e 's|"command": "[^ "]*ccache |"command": "|' \
+    -e 's| -Winvalid-pch -include [^ "]*/cmake_pch\.hxx||' \
     "$build_dir/compile_commands.json" >"$tidy_dir/compile_commands.json"
 
 # Our own translation units; the fuzz target is built by clang only and checked there. Headers count
