@@ -28,7 +28,7 @@ Item {
     /** Shows the build or the totals and brings the one shown into sight. */
     function showTotals(shown: bool) {
         totalsShown = shown
-        Qt.callLater(revealBuildAndTotals)
+        revealLater.restart()
     }
 
     function revealBuildAndTotals() {
@@ -43,6 +43,14 @@ Item {
     objectName: "mainLayout"
 
     onLeftDrawerOpenChanged: leftDrawerOpen ? drawer.open() : drawer.close()
+
+    // Once the layout has placed the card that now shows.
+    Timer {
+        id: revealLater
+
+        interval: 0
+        onTriggered: root.revealBuildAndTotals()
+    }
 
     MainLayoutController {
         id: controller
