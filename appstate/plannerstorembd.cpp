@@ -2,8 +2,10 @@
 
 #include "appstate/buildhistory.h"
 #include "appstate/plannerstore.h"
+#include "buildfile/datachunk.h"
 #include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdexport.h"
+#include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
 #include "buildtext/buildsheet.h"
 #include "buildtext/buildtextform.h"
@@ -128,11 +130,12 @@ void PlannerStore::pasteBuildText(const QString &text, const QString &noBuildMes
 
 QCoro::Task<> PlannerStore::pasteBuildTextOrSayWhy(QString text, QString noBuildMessage)
 {
-    // The game's build text that cannot be read is notified by the import, with the reason.
-    const bool gameText = isGameBuildText(text);
+    // The game's build text, a data chunk or a hex build code that cannot be read is notified by the
+    // import, with the reason.
+    const bool importSaysWhy = isGameBuildText(text) || containsDataChunk(text) || mbdTextStep(text).kind == MbdTextStep::Mxd;
     QCoro::Task<std::optional<MbdImportReport>> importing = importBuildText(std::move(text), u"Paste Build"_s);
     const std::optional<MbdImportReport> report = co_await importing;
-    if (!report && !gameText)
+    if (!report && !importSaysWhy)
         notify(NotificationKind::Negative, noBuildMessage);
 }
 

@@ -1,5 +1,6 @@
 #include "buildfile/gamebuildtext.h"
 
+#include "buildfile/datachunk.h"
 #include "character/enhancementslotrules.h"
 
 #include <QRegularExpression>
@@ -99,7 +100,7 @@ void closePower(GameBuildRead &read, MbdBuild &build)
 bool isGameBuildText(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
-    if (trimmed.startsWith(u'{'))
+    if (trimmed.startsWith(u'{') || containsDataChunk(trimmed))
         return false;
     const qsizetype end = trimmed.indexOf(u'\n');
     const QString firstLine = (end < 0 ? trimmed : trimmed.first(end)).trimmed().toString();

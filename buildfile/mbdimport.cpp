@@ -1,5 +1,6 @@
 #include "buildfile/mbdimport.h"
 
+#include "buildfile/datachunk.h"
 #include "buildfile/enhancementnames.h"
 #include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdenhancementlevel.h"
@@ -521,13 +522,18 @@ QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text
         co_return std::move(imported.report);
     }
     const MbdTextStep step = mbdTextStep(text);
-    if (step.kind == MbdTextStep::Mxd)
+    if (step.kind == MbdTextStep::Mxd) {
         qCDebug(buildLog).noquote() << step.text;
+        m_notify(NotificationKind::Negative, u"Build text not loaded: "_s + hexBuildCodeMessage.toString());
+    }
     if (step.kind != MbdTextStep::Json)
         co_return std::nullopt;
     const MbdJsonStep json = mbdJsonStep(step.text.toUtf8());
     if (!json.build) {
         qCWarning(buildLog).noquote() << json.error;
+        // A chunk was meant as a build; what is wrong with it is the player's to know.
+        if (containsDataChunk(step.text))
+            m_notify(NotificationKind::Negative, u"Build text not loaded: "_s + json.error);
         co_return std::nullopt;
     }
     const QCoro::Task<MbdImportReport> import = importObject(*json.build);

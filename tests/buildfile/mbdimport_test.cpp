@@ -566,8 +566,6 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
     store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Flares"_s), position(0));
     const QString valid = QString::fromUtf8(QJsonDocument(mbdFile(fireBlaster, {})).toJson());
     const QStringList texts{
-        u"MxDz;1234;ABCD"_s + valid,
-        valid + u"\nMxDz;12"_s,
         u"{\"Class\": \"Class_Blaster\", \"PowerEntries\": []}"_s,
         u"{\"BuiltWith\": {\"App\": \"x\"}, \"PowerEntries\": [ {"_s,
         u"BuiltWith"_s,
@@ -578,6 +576,16 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
         EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
         EXPECT_EQ(store.notifications()->rowCount(), 0);
+    }
+    // The older hex build code loads nothing either, but it is a build the player meant to load.
+    for (const QString &text : {u"MxDz;1234;ABCD"_s + valid, valid + u"\nMxDz;12"_s}) {
+        SCOPED_TRACE(qPrintable(text.left(40)));
+        EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
+        EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+        // The second one counts up the toast of the first.
+        ASSERT_EQ(store.notifications()->rowCount(), 1);
+        EXPECT_EQ(store.notifications()->data(store.notifications()->index(0), NotificationService::MessageRole).toString(),
+            u"Build text not loaded: This is an older hex build code that the planner cannot read. Open it where it was made and save it as a build file (.mbd)."_s);
     }
     EXPECT_TRUE(QCoro::waitFor(store.mbdImporter().importText(u"  \n"_s + valid)));
     EXPECT_TRUE(position(0)->power()->label().isEmpty());
@@ -623,7 +631,8 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         return path;
     };
     const QString large = written(tooLarge);
-    const QString notJson = written("MxDz;1234");
+    const QString notJson = written("not a build");
+    const QString hexCode = written("|MxDz;1234;ABCD;HEX;|");
     const QString emptyObject = written("{}");
     const Case cases[] = {
         {"missing", QUrl::fromLocalFile(missing), u"cannot read "_s + missing + u": No such file or directory"_s},
@@ -631,6 +640,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         {"not on this computer", QUrl(u"https://example.org/build.mbd"_s), u"cannot read https://example.org/build.mbd"_s},
         {"too large", QUrl::fromLocalFile(large), large + u" is too large for a build file (more than 4 MiB)"_s},
         {"no JSON", QUrl::fromLocalFile(notJson), notJson + u" is no MBD build: The build text is no JSON"_s},
+        {"a hex build code", QUrl::fromLocalFile(hexCode), hexCode + u" is no MBD build: This is an older hex build code that the planner cannot read."_s},
         {"an empty object", QUrl::fromLocalFile(emptyObject), emptyObject + u" is no MBD build: The build text is an empty JSON object."_s},
     };
     NotificationService *notifications = store.notifications();
