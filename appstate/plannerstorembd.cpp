@@ -36,10 +36,17 @@ QString PlannerStore::mbdText() const
 
 QString PlannerStore::exportText() const
 {
+    if (exportFileTypeModel() && exportFileTypeModel()->value() == dataChunkFormatKey)
+        return dataChunk();
     const std::optional<BuildTextForm> form = exportFileTypeModel() ? buildTextFormNamed(exportFileTypeModel()->value()) : std::nullopt;
     if (!form)
         return mbdText();
     return writeBuildText(*form, makeBuildSheet(*m_selection, m_build, m_catalogue));
+}
+
+QString PlannerStore::dataChunk() const
+{
+    return writeDataChunk(writeMbdText(m_mbdObject));
 }
 
 void PlannerStore::createMBDObject()
@@ -64,8 +71,10 @@ void PlannerStore::loadMBDObject(const QJsonObject &build)
             });
             QCoro::Task<MbdImportReport> importing = store->m_mbdImporter->importObject(std::move(object));
             const MbdImportReport report = co_await importing;
-            if (tookOver(report))
+            if (tookOver(report)) {
                 store->recordStep(u"Load Build"_s);
+                store->m_importReport->setEntries(report.notices);
+            }
         }(this, build),
         u"loadMBDObject"_s);
 }
@@ -91,6 +100,7 @@ QCoro::Task<std::optional<MbdImportReport>> PlannerStore::importBuildText(QStrin
     if (report && tookOver(*report)) {
         recordStep(label);
         setBuildFilePath({});
+        m_importReport->setEntries(report->notices);
     }
     co_return report;
 }
@@ -118,6 +128,7 @@ QCoro::Task<BuildFileImport> PlannerStore::openBuildFile(QUrl file)
         recordStep(u"Open "_s + QFileInfo(path).fileName());
         setBuildFilePath(path);
         m_history->markSaved();
+        m_importReport->setEntries(result.report->notices);
         Q_EMIT buildFileUsed(path);
     }
     co_return result;

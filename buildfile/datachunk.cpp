@@ -90,9 +90,9 @@ DataChunkRead decompress(const QByteArray &compressed, qsizetype bytes)
         return {std::nullopt, u"The data chunk cannot be decompressed: out of memory."_s};
     // One byte beyond the header's length tells a stream that holds more than the header says.
     QByteArray json(bytes + 1, Qt::Uninitialized);
-    size_t availableIn = size_t(compressed.size());
+    auto availableIn = size_t(compressed.size());
     const auto *nextIn = reinterpret_cast<const uint8_t *>(compressed.constData());
-    size_t availableOut = size_t(json.size());
+    auto availableOut = size_t(json.size());
     auto *nextOut = reinterpret_cast<uint8_t *>(json.data());
     const BrotliDecoderResult result = BrotliDecoderDecompressStream(decoder.get(), &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
     const qsizetype written = json.size() - qsizetype(availableOut);

@@ -23,6 +23,10 @@ namespace zarno {
 inline constexpr QStringView hexBuildCodeMessage
     = u"This is an older hex build code that the planner cannot read. Open it where it was made and save it as a build file (.mbd).";
 
+/// The word `zarno export --format` takes for the chunk, and the value of its file type in the build
+/// text dialog.
+inline constexpr QStringView dataChunkFormatKey = u"chunk";
+
 /// The most Base64 characters a chunk line holds between its bars.
 inline constexpr qsizetype dataChunkLineWidth = 67;
 

@@ -16,6 +16,7 @@
 #include "character/logging.h"
 #include "character/powerassignment.h"
 #include "character/selection.h"
+#include "character/totalsinclusion.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -304,7 +305,7 @@ MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsi
         power = m_selection.powerNamed(renamedTo, m_catalogue.inherents);
     }
     if (!power) {
-        if (inInherentPowerset(m_catalogue, entry.powerName)) {
+        if (inInherentPowerset(m_catalogue, entry.powerName) || entry.level == MbdPowerEntry::grantedLevel) {
             run.record(Kind::Granted, entry.powerName);
         } else {
             run.record(Kind::UnknownPower, entry.powerName);
@@ -333,6 +334,10 @@ MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsi
         // (granted, class and incarnate powers, accolades): they must not displace a pick.
         position = emptyPositionOfLevel(m_build, power, entry.level);
     }
+    if (!position && entry.level == MbdPowerEntry::grantedLevel) {
+        run.record(Kind::Granted, entry.powerName);
+        return {};
+    }
     if (!position) {
         run.record(Kind::NoBuildPosition, entry.powerName);
         run.notice(u"Unable to find Build Slot for "_s + entry.powerName);
@@ -353,7 +358,7 @@ MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsi
     run.placedItems.insert(power, run.report.items.size());
     run.record(renamedTo.isEmpty() ? Kind::Placed : Kind::PlacedRenamed, entry.powerName, renamedTo);
     ++run.report.powersPlaced;
-    position->setStatInclude(entry.statInclude);
+    position->setStatInclude(entry.statInclude.value_or(includedInTotalsByDefault(*power)));
     return {power, position};
 }
 

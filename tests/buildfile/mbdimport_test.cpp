@@ -396,7 +396,8 @@ TEST_F(MbdImportTest, IncarnatesAndAccoladesGoBesideThePositionsAndUnknownOnesAr
     store.createMBDObject();
     QStringList written;
     for (const MbdPowerEntry &entry : store.mbdObject().powerEntries.mid(store.buildSlots()->size() + store.inherentSlots()->size())) {
-        written.append(u"%1 %2 %3 %4"_s.arg(entry.powerName).arg(entry.level).arg(entry.statInclude ? u"true"_s : u"false"_s).arg(entry.slotEntries.size()));
+        written.append(
+            u"%1 %2 %3 %4"_s.arg(entry.powerName).arg(entry.level).arg(entry.statInclude == true ? u"true"_s : u"false"_s).arg(entry.slotEntries.size()));
     }
     EXPECT_EQ(written,
         (QStringList{u"Incarnate.Alpha.Musculature_Radial_Paragon 50 true 0"_s, u"Incarnate.Judgement.Void_Core_Final_Judgement 50 true 0"_s,
@@ -750,8 +751,8 @@ TEST_F(MbdImportTest, LevelsBoostersGradesAndStatIncludeReadBackAsTheFileWritesT
     EXPECT_EQ((std::tuple{first.ioLevel, first.relativeLevel, first.grade}), (std::tuple{29, u"PlusFive"_s, u"None"_s}));
     const MbdEnhancement second = *exported.powerEntries.at(0).slotEntries.at(1).enhancement;
     EXPECT_EQ((std::tuple{second.ioLevel, second.relativeLevel, second.grade}), (std::tuple{24, u"MinusOne"_s, u"SingleO"_s}));
-    EXPECT_TRUE(exported.powerEntries.at(0).statInclude);
-    EXPECT_FALSE(exported.powerEntries.at(2).statInclude);
+    EXPECT_EQ(exported.powerEntries.at(0).statInclude, true);
+    EXPECT_EQ(exported.powerEntries.at(2).statInclude, false);
 
     // And the text reads back as the same build.
     const QJsonObject again = mbdJsonStep(writeMbdText(exported)).build.value_or(QJsonObject());
@@ -786,4 +787,48 @@ TEST_F(MbdImportTest, LevelsAFileCannotMeanFallBackToTheDefaultsAndAreNoted)
         EXPECT_EQ(position(0)->enhancementSlots()->at(0)->enhancementLevel(), c.read);
         EXPECT_EQ(report.enhancementsResolved, 1) << "the enhancement is placed all the same";
     }
+}
+
+TEST_F(MbdImportTest, APowerWhoseSourceGivesNoIncludeInTotalsTakesWhatPlacingItGives)
+{
+    power(u"Pool.Flight.Hover"_s)->setKind(PowerKind::Toggle);
+    const auto included = [this](const QString &value) {
+        for (const BuildSlotEntry *entry : *store.buildSlots()) {
+            if (entry->power()->value() == value)
+                return entry->statInclude();
+        }
+        ADD_FAILURE() << "not placed: " << qPrintable(value);
+        return false;
+    };
+    const QString flares = u"Blaster_Ranged.Fire_Blast.Flares"_s;
+    const QString hover = u"Pool.Flight.Hover"_s;
+
+    struct Case {
+        const char *name;
+        std::optional<bool> flaresInFile;
+        std::optional<bool> hoverInFile;
+        bool flaresIncluded;
+        bool hoverIncluded;
+    };
+    const Case cases[] = {
+        {"a file without the flag: the click out, the toggle in", std::nullopt, std::nullopt, false, true},
+        {"a file that says: as it says", true, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        import(mbdFile(fireBlaster, {{flares, 1, {}, c.flaresInFile}, { hover, 4, {}, c.hoverInFile }}));
+        EXPECT_EQ(included(flares), c.flaresIncluded);
+        EXPECT_EQ(included(hover), c.hoverIncluded);
+    }
+
+    // The game's build text never says; neither does a build placed by hand.
+    ASSERT_TRUE(QCoro::waitFor(
+        store.mbdImporter().importText(u"Testy: Level 50 Science Class_Blaster\nLevel 1: Blaster_Ranged Fire_Blast Flares\nLevel 4: Pool Flight Hover\n"_s)));
+    EXPECT_FALSE(included(flares));
+    EXPECT_TRUE(included(hover));
+    store.emptyBuild();
+    store.assignPowerToBuildSlot(power(flares), position(0));
+    store.assignPowerToBuildSlot(power(hover), getBuildSlotByLevel(store.build(), 4, true));
+    EXPECT_FALSE(included(flares));
+    EXPECT_TRUE(included(hover));
 }
