@@ -4,6 +4,7 @@
 #include "appstate/notificationservice.h"
 #include "appstate/steplabels.h"
 #include "buildfile/casing.h"
+#include "buildfile/datachunk.h"
 #include "buildtext/buildtextform.h"
 #include "catalogue/catalogueloader.h"
 #include "catalogue/datasource.h"
@@ -29,10 +30,12 @@ PlannerStore::PlannerStore(DataSource &source, QObject *parent)
     , m_selection(&m_document->selection())
     , m_setBonuses(new SetBonusModel(m_build, this))
     , m_totals(new TotalsModel(m_build, m_catalogue, *m_selection, this))
+    , m_importReport(new ImportReportModel(this))
 {
     QList<SelectOption *> fileTypes{new SelectOption(u"MBD 3.5.5.7"_s, u"MBD"_s, {}, this), new SelectOption(u"MXD (Legacy)"_s, u"MXD"_s, {}, this)};
     for (const BuildTextForm form : {BuildTextForm::Forum, BuildTextForm::Markdown, BuildTextForm::Plain})
         fileTypes.append(new SelectOption(buildTextFormLabel(form), buildTextFormKey(form), {}, this));
+    fileTypes.append(new SelectOption(u"Data Chunk"_s, dataChunkFormatKey.toString(), {}, this));
     m_fileTypeOptions.assign(fileTypes);
     // The chosen file type is a record of its own, equal to the first option.
     const SelectOption *firstFileType = m_fileTypeOptions.first();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstate/importreportmodel.h"
 #include "appstate/loadsequence.h"
 #include "appstate/loadstate.h"
 #include "appstate/recentbuilds.h"
@@ -47,6 +48,8 @@ class PlannerStore : public QObject
     Q_PROPERTY(zarno::SetBonusModel *setBonuses READ setBonuses CONSTANT FINAL)
     /// The build's totals and each placed power's figures, kept up to date with it.
     Q_PROPERTY(zarno::TotalsModel *totals READ totals CONSTANT FINAL)
+    /// What the last import reported, for the window's import report.
+    Q_PROPERTY(zarno::ImportReportModel *importReport READ importReport CONSTANT FINAL)
     /// When true, notify() also writes each notification to the debug console.
     ZARNO_PROPERTY(bool, showDebugConsoleErrors, setShowDebugConsoleErrors, true);
     /// The power under the pointer in a powerset card.
@@ -127,6 +130,10 @@ public:
     [[nodiscard]] TotalsModel *totals() const
     {
         return m_totals;
+    }
+    [[nodiscard]] ImportReportModel *importReport() const
+    {
+        return m_importReport;
     }
     [[nodiscard]] Catalogue &catalogue()
     {
@@ -310,6 +317,8 @@ public:
     }
     [[nodiscard]] QString mbdText() const;
     [[nodiscard]] QString exportText() const;
+    /// mbdObject as the data chunk players post ("Copy Data Chunk").
+    Q_INVOKABLE QString dataChunk() const;
     /// Refills mbdObject from the build and the selections.
     Q_INVOKABLE void createMBDObject();
     [[nodiscard]] MbdPowerEntry createMBDPowerEntry(const BuildSlotEntry *position) const;
@@ -361,6 +370,7 @@ private:
     Selection *m_selection;
     SetBonusModel *m_setBonuses;
     TotalsModel *m_totals;
+    ImportReportModel *m_importReport;
     RecordList<SelectOption> m_fileTypeOptions{this};
     std::unique_ptr<CatalogueLoader> m_catalogueLoader;
     std::unique_ptr<LoadSequence> m_loadSequence;

@@ -1,8 +1,10 @@
 // PlannerStore: the build file actions: the export and the shared build texts, and the import started through MbdImporter.
 
 #include "appstate/plannerstore.h"
+#include "buildfile/datachunk.h"
 #include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdexport.h"
+#include "buildfile/mbdtext.h"
 #include "buildfile/mbdwriter.h"
 #include "buildtext/buildsheet.h"
 #include "buildtext/buildtextform.h"
@@ -32,10 +34,17 @@ QString PlannerStore::mbdText() const
 
 QString PlannerStore::exportText() const
 {
+    if (exportFileTypeModel() && exportFileTypeModel()->value() == dataChunkFormatKey)
+        return dataChunk();
     const std::optional<BuildTextForm> form = exportFileTypeModel() ? buildTextFormNamed(exportFileTypeModel()->value()) : std::nullopt;
     if (!form)
         return mbdText();
     return writeBuildText(*form, makeBuildSheet(*m_selection, m_build, m_catalogue));
+}
+
+QString PlannerStore::dataChunk() const
+{
+    return writeDataChunk(writeMbdText(m_mbdObject));
 }
 
 void PlannerStore::createMBDObject()
@@ -59,6 +68,7 @@ void PlannerStore::loadMBDObject(const QJsonObject &build)
                 const MbdImportReport report = co_await running;
                 if (!tookOver(report))
                     co_return std::nullopt;
+                store->m_importReport->setEntries(report.notices);
                 co_return u"Load Build"_s;
             });
             co_await importing;
@@ -87,8 +97,10 @@ QCoro::Task<std::optional<MbdImportReport>> PlannerStore::importBuildText(QStrin
         co_return label;
     });
     co_await importing;
-    if (report && tookOver(*report))
+    if (report && tookOver(*report)) {
         m_document->setFilePath({});
+        m_importReport->setEntries(report->notices);
+    }
     co_return report;
 }
 
@@ -116,6 +128,7 @@ QCoro::Task<BuildFileImport> PlannerStore::openBuildFile(QUrl file)
     co_await importing;
     if (result.report && tookOver(*result.report)) {
         m_document->markSaved(path);
+        m_importReport->setEntries(result.report->notices);
         Q_EMIT buildFileUsed(path);
     }
     co_return result;
@@ -128,11 +141,12 @@ void PlannerStore::pasteBuildText(const QString &text, const QString &noBuildMes
 
 QCoro::Task<> PlannerStore::pasteBuildTextOrSayWhy(QString text, QString noBuildMessage)
 {
-    // The game's build text that cannot be read is notified by the import, with the reason.
-    const bool gameText = isGameBuildText(text);
+    // The game's build text, a data chunk or a hex build code that cannot be read is notified by the
+    // import, with the reason.
+    const bool importSaysWhy = isGameBuildText(text) || containsDataChunk(text) || mbdTextStep(text).kind == MbdTextStep::Mxd;
     QCoro::Task<std::optional<MbdImportReport>> importing = importBuildText(std::move(text), u"Paste Build"_s);
     const std::optional<MbdImportReport> report = co_await importing;
-    if (!report && !gameText)
+    if (!report && !importSaysWhy)
         notify(NotificationKind::Negative, noBuildMessage);
 }
 

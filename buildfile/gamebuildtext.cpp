@@ -1,5 +1,6 @@
 #include "buildfile/gamebuildtext.h"
 
+#include "buildfile/datachunk.h"
 #include "character/enhancementslotrules.h"
 
 #include <QRegularExpression>
@@ -65,7 +66,10 @@ MbdSlotEntry slotEntryOf(const QString &line)
         return slot;
     }
     enhancement.uid = match.captured(1);
-    if (match.hasCaptured(2))
+    // After an attuned piece the game writes how many it holds, not a level: the piece scales with
+    // the character.
+    const bool attuned = enhancement.uid.startsWith(u"Attuned_") || enhancement.uid.startsWith(u"Superior_Attuned_");
+    if (match.hasCaptured(2) && !attuned)
         enhancement.ioLevel = ioLevelOf(match.captured(2));
     if (match.hasCaptured(3)) {
         static const QStringList boosters{u"PlusOne"_s, u"PlusTwo"_s, u"PlusThree"_s, u"PlusFour"_s, u"PlusFive"_s};
@@ -99,7 +103,7 @@ void closePower(GameBuildRead &read, MbdBuild &build)
 bool isGameBuildText(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
-    if (trimmed.startsWith(u'{'))
+    if (trimmed.startsWith(u'{') || containsDataChunk(trimmed))
         return false;
     const qsizetype end = trimmed.indexOf(u'\n');
     const QString firstLine = (end < 0 ? trimmed : trimmed.first(end)).trimmed().toString();
@@ -160,20 +164,19 @@ GameBuildRead readGameBuildText(const QString &text)
         const int level = power.captured(1).toInt(&levelRead);
         const QString powerset = power.captured(2) + u'.' + power.captured(3);
         const QString name = powerset + u'.' + power.captured(4);
-        if (!levelRead || level < lowestPowerLevel || level > highestPowerLevel) {
+        if (!levelRead || (level < lowestPowerLevel && level != MbdPowerEntry::grantedLevel) || level > highestPowerLevel) {
             addProblem(read, MbdImportItem::Kind::NoBuildPosition, name,
                 u"Level %1 of %2 is out of range (%3 to %4)"_s.arg(power.captured(1), name).arg(lowestPowerLevel).arg(highestPowerLevel));
             inDroppedPower = true;
             continue;
         }
         inDroppedPower = false;
-        if (!build.powerSets.contains(powerset))
+        // A granted power's powerset is none the character picked.
+        if (level != MbdPowerEntry::grantedLevel && !build.powerSets.contains(powerset))
             build.powerSets.append(powerset);
         MbdPowerEntry entry;
         entry.powerName = name;
         entry.level = level;
-        // The game counts what the character runs; the planner's totals count it too.
-        entry.statInclude = true;
         build.powerEntries.append(entry);
     }
     closePower(read, build);

@@ -22,9 +22,10 @@ namespace zarno {
  *     <tab>Crafted_Touch_of_Death_A (50)
  *     ------------------
  *
- * Each power is its category, powerset and internal name with the level it was taken at; under it one
- * tab-indented line per slot, the own slot first: the enhancement's internal name and level, or
- * nothing for an empty slot. The file gives no slot's level.
+ * Each power is its category, powerset and internal name with the level it was taken at (0 for a power
+ * the game grants); under it one tab-indented line per slot, the own slot first: the enhancement's
+ * internal name and level (for an attuned piece the count held), or nothing for an empty slot. The
+ * file gives no slot's level.
  */
 
 /** @brief What reading the game's build text comes to. */

@@ -54,10 +54,16 @@ struct MbdSlotEntry {
 
 /** @brief One build or inherent position. */
 struct MbdPowerEntry {
+    /// The level the game's build text gives a power it grants (an inherent, a power that comes with
+    /// another): no build position holds one.
+    static constexpr int grantedLevel = 0;
+
     /// The power's full dotted name, "Blaster_Ranged.Fire_Blast.Flares"; empty for an empty position.
     QString powerName;
     int level = 0;
-    bool statInclude = false;
+    /// Whether the power counts for totals; nothing where the file does not say ("StatInclude" absent,
+    /// the game's build text): the import then takes includedInTotalsByDefault() (totalsinclusion.h).
+    std::optional<bool> statInclude;
     bool procInclude = false;
     int variableValue = 0;
     int inherentSlotsUsed = 0;

@@ -1,5 +1,6 @@
 #include "buildfile/mbdimport.h"
 
+#include "buildfile/datachunk.h"
 #include "buildfile/enhancementnames.h"
 #include "buildfile/gamebuildtext.h"
 #include "buildfile/mbdenhancementlevel.h"
@@ -15,6 +16,7 @@
 #include "character/logging.h"
 #include "character/powerassignment.h"
 #include "character/selection.h"
+#include "character/totalsinclusion.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -303,7 +305,7 @@ MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsi
         power = m_selection.powerNamed(renamedTo, m_catalogue.inherents);
     }
     if (!power) {
-        if (inInherentPowerset(m_catalogue, entry.powerName)) {
+        if (inInherentPowerset(m_catalogue, entry.powerName) || entry.level == MbdPowerEntry::grantedLevel) {
             run.record(Kind::Granted, entry.powerName);
         } else {
             run.record(Kind::UnknownPower, entry.powerName);
@@ -332,6 +334,10 @@ MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsi
         // (granted, class and incarnate powers, accolades): they must not displace a pick.
         position = emptyPositionOfLevel(m_build, power, entry.level);
     }
+    if (!position && entry.level == MbdPowerEntry::grantedLevel) {
+        run.record(Kind::Granted, entry.powerName);
+        return {};
+    }
     if (!position) {
         run.record(Kind::NoBuildPosition, entry.powerName);
         run.notice(u"Unable to find Build Slot for "_s + entry.powerName);
@@ -352,7 +358,7 @@ MbdImporter::PlacedPower MbdImporter::placePower(const MbdPowerEntry &entry, qsi
     run.placedItems.insert(power, run.report.items.size());
     run.record(renamedTo.isEmpty() ? Kind::Placed : Kind::PlacedRenamed, entry.powerName, renamedTo);
     ++run.report.powersPlaced;
-    position->setStatInclude(entry.statInclude);
+    position->setStatInclude(entry.statInclude.value_or(includedInTotalsByDefault(*power)));
     return {power, position};
 }
 
@@ -521,13 +527,18 @@ QCoro::Task<std::optional<MbdImportReport>> MbdImporter::importText(QString text
         co_return std::move(imported.report);
     }
     const MbdTextStep step = mbdTextStep(text);
-    if (step.kind == MbdTextStep::Mxd)
+    if (step.kind == MbdTextStep::Mxd) {
         qCDebug(buildLog).noquote() << step.text;
+        m_notify(NotificationKind::Negative, u"Build text not loaded: "_s + hexBuildCodeMessage.toString());
+    }
     if (step.kind != MbdTextStep::Json)
         co_return std::nullopt;
     const MbdJsonStep json = mbdJsonStep(step.text.toUtf8());
     if (!json.build) {
         qCWarning(buildLog).noquote() << json.error;
+        // A chunk was meant as a build; what is wrong with it is the player's to know.
+        if (containsDataChunk(step.text))
+            m_notify(NotificationKind::Negative, u"Build text not loaded: "_s + json.error);
         co_return std::nullopt;
     }
     const QCoro::Task<MbdImportReport> import = importObject(*json.build);

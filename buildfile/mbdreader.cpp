@@ -77,7 +77,8 @@ MbdPowerEntry readPowerEntry(const QJsonObject &object)
     MbdPowerEntry entry;
     entry.powerName = readText(object.value(u"PowerName"));
     entry.level = readInt(object.value(u"Level"));
-    entry.statInclude = object.value(u"StatInclude").toBool(false);
+    if (const QJsonValue statInclude = object.value(u"StatInclude"); statInclude.isBool())
+        entry.statInclude = statInclude.toBool();
     const QJsonArray slots = object.value(u"SlotEntries").toArray();
     entry.slotEntries.reserve(slots.size());
     for (const QJsonValueConstRef slot : slots)

@@ -12,7 +12,7 @@ namespace zarno {
  * ("Level" and the enhancement's "Enhancement", "Uid", "Grade", "IoLevel" and "RelativeLevel").
  * Everything else keeps the records' defaults. "Grade" and "RelativeLevel" are kept as the file writes
  * them (the import judges them); an "IoLevel" that is no whole number reads as
- * MbdEnhancement::unreadableIoLevel; "StatInclude" that is no boolean reads as false.
+ * MbdEnhancement::unreadableIoLevel; "StatInclude" that is absent or no boolean reads as nothing.
  *
  * Files come from other planners and from people, so nothing is assumed about types: an absent or
  * unusable text reads as the empty text (a number or a boolean reads as its JSON text), an absent

@@ -1,5 +1,7 @@
 #include "buildfile/mbdtext.h"
 
+#include "buildfile/datachunk.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -20,7 +22,7 @@ MbdTextStep mbdTextStep(const QString &text)
         }
         return {MbdTextStep::Mxd, data};
     }
-    if (trimmed.contains(u"BuiltWith"))
+    if (trimmed.contains(u"BuiltWith") || containsDataChunk(trimmed))
         return {MbdTextStep::Json, trimmed};
     return {MbdTextStep::Ignored, {}};
 }
@@ -30,16 +32,30 @@ MbdJsonStep mbdJsonStep(const QByteArray &utf8)
     if (utf8.size() > maximumMbdTextSize) {
         return {std::nullopt, u"The build text is too large: %1 bytes, at most %2 are read."_s.arg(utf8.size()).arg(maximumMbdTextSize)};
     }
-    const QByteArray json = utf8.startsWith("\xEF\xBB\xBF") ? utf8.sliced(3) : utf8;
+    QByteArray json = utf8.startsWith("\xEF\xBB\xBF") ? utf8.sliced(3) : utf8;
+    // A JSON object is read as it is, whatever its texts hold; anything else may be a post around a chunk.
+    QString prefix;
+    if (!json.trimmed().startsWith('{')) {
+        const QString text = QString::fromUtf8(json);
+        if (containsDataChunk(text)) {
+            DataChunkRead chunk = readDataChunk(text);
+            if (!chunk.json)
+                return {std::nullopt, chunk.error};
+            json = chunk.json->startsWith("\xEF\xBB\xBF") ? chunk.json->sliced(3) : *chunk.json;
+            prefix = u"The data chunk holds no build: "_s;
+        } else if (containsHexBuildCode(text)) {
+            return {std::nullopt, hexBuildCodeMessage.toString()};
+        }
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, u"The build text is no JSON: %1 at offset %2."_s.arg(parseError.errorString()).arg(parseError.offset)};
+        return {std::nullopt, prefix + u"The build text is no JSON: %1 at offset %2."_s.arg(parseError.errorString()).arg(parseError.offset)};
     if (!document.isObject())
-        return {std::nullopt, u"The build text is no JSON object."_s};
+        return {std::nullopt, prefix + u"The build text is no JSON object."_s};
     QJsonObject build = document.object();
     if (build.isEmpty())
-        return {std::nullopt, u"The build text is an empty JSON object."_s};
+        return {std::nullopt, prefix + u"The build text is an empty JSON object."_s};
     return {std::move(build), {}};
 }
 

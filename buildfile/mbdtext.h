@@ -31,7 +31,8 @@ struct MbdTextStep {
     QString text;
 };
 
-/// Trims @p text; "MxDz;" marks MXD data (even beside "BuiltWith"), "BuiltWith" marks MBD text.
+/// Trims @p text; "MxDz;" marks MXD data (even beside "BuiltWith"), "BuiltWith" or a data chunk
+/// (datachunk.h) marks MBD text.
 [[nodiscard]] MbdTextStep mbdTextStep(const QString &text);
 
 /** @brief What the JSON step makes of a text. */
@@ -43,8 +44,10 @@ struct MbdJsonStep {
 };
 
 /**
- * Parses @p utf8 (a leading byte order mark is passed over). Texts above maximumMbdTextSize are
- * refused unparsed; nesting deeper than the JSON reader allows fails the parse.
+ * Parses @p utf8 (a leading byte order mark is passed over). A text that is no JSON object but holds
+ * a data chunk is read from the chunk (datachunk.h), one that holds the older hex build code is
+ * refused with hexBuildCodeMessage. Texts above maximumMbdTextSize are refused unparsed; nesting
+ * deeper than the JSON reader allows fails the parse.
  */
 [[nodiscard]] MbdJsonStep mbdJsonStep(const QByteArray &utf8);
 

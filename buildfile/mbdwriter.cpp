@@ -187,7 +187,7 @@ void writePowerEntry(JsonTextWriter &writer, const MbdPowerEntry &entry)
     writer.member(u"Level");
     writer.writeInt(entry.level);
     writer.member(u"StatInclude");
-    writer.writeBool(entry.statInclude);
+    writer.writeBool(entry.statInclude.value_or(false));
     writer.member(u"ProcInclude");
     writer.writeBool(entry.procInclude);
     writer.member(u"VariableValue");

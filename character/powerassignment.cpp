@@ -2,6 +2,7 @@
 
 #include "character/build.h"
 #include "character/enhancementslotrules.h"
+#include "character/totalsinclusion.h"
 
 namespace zarno {
 
@@ -51,7 +52,7 @@ void assignPowerToBuildSlot(Power *power, BuildSlotEntry *position)
     if (!power || !position)
         return;
     position->setPower(power);
-    position->setStatInclude(power->kind() == PowerKind::Toggle || power->kind() == PowerKind::Auto);
+    position->setStatInclude(includedInTotalsByDefault(*power));
     power->setAssigned(true);
     position->setSelected(false);
     if (position->enhancementSlots()->isEmpty())

@@ -10,6 +10,8 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtquick-dialogs
     qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qttest
     qcoro-qt6-dev libsimdjson-dev libbrotli-dev
+    # The data chunk test decodes with the stock command line tool.
+    brotli
     fonts-roboto-unhinted fonts-material-design-icons-iconfont
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0

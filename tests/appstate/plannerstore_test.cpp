@@ -80,7 +80,9 @@ TEST_F(PlannerStoreTest, StartsEmptyWithPlaceholdersSelected)
     QStringList fileTypes;
     for (const SelectOption *option : *store.fileTypeOptions())
         fileTypes.append(option->label() + u'=' + option->value());
-    EXPECT_EQ(fileTypes, (QStringList{u"MBD 3.5.5.7=MBD"_s, u"MXD (Legacy)=MXD"_s, u"Forum (BBCode)=bbcode"_s, u"Markdown=markdown"_s, u"Plain Text=text"_s}));
+    EXPECT_EQ(fileTypes,
+        (QStringList{
+            u"MBD 3.5.5.7=MBD"_s, u"MXD (Legacy)=MXD"_s, u"Forum (BBCode)=bbcode"_s, u"Markdown=markdown"_s, u"Plain Text=text"_s, u"Data Chunk=chunk"_s}));
     EXPECT_NE(store.exportFileTypeModel(), store.fileTypeOptions()->first()) << "a record of its own";
     EXPECT_EQ(store.exportFileTypeModel()->label(), u"MBD 3.5.5.7"_s);
     EXPECT_EQ(store.exportFileTypeModel()->value(), u"MBD"_s);

@@ -73,13 +73,21 @@ TEST(GameBuildTextTest, ReadsTheHeaderThePowersAndTheirSlots)
     const QString chainsaw = u"Chainsaw: Level 50 Magic Class_Scrapper\n\nCharacter Profile:\n------------------\n"
                              "Level 1: Scrapper_Melee Fiery_Melee Fire_Sword\n\tAttuned_Touch_of_Death_F (1)\n\tCrafted_Touch_of_Death_A (50)\n"
                              "------------------\n"_s;
-    const QStringList chainsawEntries{u"Scrapper_Melee.Fiery_Melee.Fire_Sword@1: Attuned_Touch_of_Death_F 0 Even, Crafted_Touch_of_Death_A 49 Even"_s};
+    const QStringList chainsawEntries{u"Scrapper_Melee.Fiery_Melee.Fire_Sword@1: Attuned_Touch_of_Death_F 49 Even, Crafted_Touch_of_Death_A 49 Even"_s};
     const Case cases[] = {
         {"the game's example", chainsaw, u"Chainsaw|Magic|Class_Scrapper"_s, {u"Scrapper_Melee.Fiery_Melee"_s}, chainsawEntries},
         {"Windows line ends", QString(chainsaw).replace(u"\n"_s, u"\r\n"_s), u"Chainsaw|Magic|Class_Scrapper"_s, {u"Scrapper_Melee.Fiery_Melee"_s},
             chainsawEntries},
         {"a byte order mark and blank lines first", QChar(0xFEFF) + u"\n\n"_s + chainsaw, u"Chainsaw|Magic|Class_Scrapper"_s, {u"Scrapper_Melee.Fiery_Melee"_s},
             chainsawEntries},
+        {"granted powers at level 0, attuned pieces with the count they hold",
+            u"Hero: Level 50 Magic Class_Scrapper\nLevel 0: Inherent Inherent Critical_Hit\nLevel 0: Inherent Inherent Brawl\n\tAttuned_Touch_of_Death_F (1)\n"
+            "Level 1: Scrapper_Melee Fiery_Melee Fire_Sword\n\tSuperior_Attuned_Touch_of_Death_F (3)\n\tSuperior_Attuned_Winters_Bite_A (2+5)\n"
+            "\tCrafted_Touch_of_Death_A (25)\n"_s,
+            u"Hero|Magic|Class_Scrapper"_s, {u"Scrapper_Melee.Fiery_Melee"_s},
+            {u"Inherent.Inherent.Critical_Hit@0: "_s, u"Inherent.Inherent.Brawl@0: Attuned_Touch_of_Death_F 49 Even"_s,
+                u"Scrapper_Melee.Fiery_Melee.Fire_Sword@1: Superior_Attuned_Touch_of_Death_F 49 Even, Superior_Attuned_Winters_Bite_A 49 PlusFive, "
+                "Crafted_Touch_of_Death_A 24 Even"_s}},
         {"a name with a colon", u"Dr. Who: The Return: Level 50 Science Class_Blaster\nLevel 1: Blaster_Ranged Fire_Blast Flares\n"_s,
             u"Dr. Who: The Return|Science|Class_Blaster"_s, {u"Blaster_Ranged.Fire_Blast"_s}, {u"Blaster_Ranged.Fire_Blast.Flares@1: "_s}},
         {"empty slots, boosters and a name without level",
@@ -94,11 +102,11 @@ TEST(GameBuildTextTest, ReadsTheHeaderThePowersAndTheirSlots)
             u"A|Magic|Class_Blaster"_s, {u"Blaster_Ranged.Fire_Blast"_s}, {u"Blaster_Ranged.Fire_Blast.Flares@1: "_s}},
         {"levels out of range and more slots than a power holds", fixture(u"bad-entries.txt"_s), u"Bad Levels|Science|Class_Blaster"_s,
             {u"Blaster_Ranged.Fire_Blast"_s},
-            {u"Blaster_Ranged.Fire_Blast.Flares@1: Generic_Damage 49 Even, Generic_Damage 49 Even, Generic_Damage 49 Even, Generic_Damage 49 Even, "
-             "Generic_Damage 49 Even, Generic_Damage 49 Even"_s,
+            {u"Blaster_Ranged.Fire_Blast.Fire_Blast@0: Generic_Damage 49 Even"_s,
+                u"Blaster_Ranged.Fire_Blast.Flares@1: Generic_Damage 49 Even, Generic_Damage 49 Even, Generic_Damage 49 Even, Generic_Damage 49 Even, "
+                "Generic_Damage 49 Even, Generic_Damage 49 Even"_s,
                 u"Blaster_Ranged.Fire_Blast.Nova_Of_Doom@1: Generic_Damage 49 Even"_s, u"Blaster_Ranged.Fire_Blast.Aim@6: Crafted_Nothing_At_All_A 49 Even"_s},
-            {u"Level 0 of Blaster_Ranged.Fire_Blast.Fire_Blast is out of range (1 to 50)"_s,
-                u"Blaster_Ranged.Fire_Blast.Flares has 7 slots; a power holds at most 6"_s, u"Level 51 of Pool.Flight.Fly is out of range (1 to 50)"_s}},
+            {u"Blaster_Ranged.Fire_Blast.Flares has 7 slots; a power holds at most 6"_s, u"Level 51 of Pool.Flight.Fly is out of range (1 to 50)"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,17 +210,18 @@ TEST_F(GameBuildImportTest, BadEntriesAreReportedLikeThoseOfAnyBuildFile)
         items.append(importItemKindName(item.kind) + u": "_s + item.name);
     EXPECT_EQ(items,
         (QStringList{
-            importItemKindName(Kind::NoBuildPosition) + u": Blaster_Ranged.Fire_Blast.Fire_Blast"_s,
             importItemKindName(Kind::NoEnhancementSlot) + u": Blaster_Ranged.Fire_Blast.Flares"_s,
             importItemKindName(Kind::NoBuildPosition) + u": Pool.Flight.Fly"_s,
+            // The game writes the powers it grants at level 0.
+            importItemKindName(Kind::Granted) + u": Blaster_Ranged.Fire_Blast.Fire_Blast"_s,
             importItemKindName(Kind::Placed) + u": Blaster_Ranged.Fire_Blast.Flares"_s,
             importItemKindName(Kind::UnknownPower) + u": Blaster_Ranged.Fire_Blast.Nova_Of_Doom"_s,
             importItemKindName(Kind::Placed) + u": Blaster_Ranged.Fire_Blast.Aim"_s,
             importItemKindName(Kind::UnknownEnhancement) + u": Crafted_Nothing_At_All_A"_s,
         }));
-    EXPECT_EQ(report->notices.size(), 5);
+    EXPECT_EQ(report->notices.size(), 4);
     EXPECT_EQ(store.buildSlots()->at(0)->enhancementSlots()->size(), 6);
-    EXPECT_EQ(store.notifications()->rowCount(), 5);
+    EXPECT_EQ(store.notifications()->rowCount(), 4);
     EXPECT_EQ(buildInvariantViolations(store.build()), QStringList());
 }
 

@@ -396,7 +396,8 @@ TEST_F(MbdImportTest, IncarnatesAndAccoladesGoBesideThePositionsAndUnknownOnesAr
     store.createMBDObject();
     QStringList written;
     for (const MbdPowerEntry &entry : store.mbdObject().powerEntries.mid(store.buildSlots()->size() + store.inherentSlots()->size())) {
-        written.append(u"%1 %2 %3 %4"_s.arg(entry.powerName).arg(entry.level).arg(entry.statInclude ? u"true"_s : u"false"_s).arg(entry.slotEntries.size()));
+        written.append(
+            u"%1 %2 %3 %4"_s.arg(entry.powerName).arg(entry.level).arg(entry.statInclude == true ? u"true"_s : u"false"_s).arg(entry.slotEntries.size()));
     }
     EXPECT_EQ(written,
         (QStringList{u"Incarnate.Alpha.Musculature_Radial_Paragon 50 true 0"_s, u"Incarnate.Judgement.Void_Core_Final_Judgement 50 true 0"_s,
@@ -566,8 +567,6 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
     store.assignPowerToBuildSlot(power(u"Blaster_Ranged.Fire_Blast.Flares"_s), position(0));
     const QString valid = QString::fromUtf8(QJsonDocument(mbdFile(fireBlaster, {})).toJson());
     const QStringList texts{
-        u"MxDz;1234;ABCD"_s + valid,
-        valid + u"\nMxDz;12"_s,
         u"{\"Class\": \"Class_Blaster\", \"PowerEntries\": []}"_s,
         u"{\"BuiltWith\": {\"App\": \"x\"}, \"PowerEntries\": [ {"_s,
         u"BuiltWith"_s,
@@ -578,6 +577,16 @@ TEST_F(MbdImportTest, TextThatIsNoMbdBuildLeavesTheBuildAsItWas)
         EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
         EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
         EXPECT_EQ(store.notifications()->rowCount(), 0);
+    }
+    // The older hex build code loads nothing either, but it is a build the player meant to load.
+    for (const QString &text : {u"MxDz;1234;ABCD"_s + valid, valid + u"\nMxDz;12"_s}) {
+        SCOPED_TRACE(qPrintable(text.left(40)));
+        EXPECT_FALSE(QCoro::waitFor(store.mbdImporter().importText(text)));
+        EXPECT_EQ(position(0)->power()->value(), u"Blaster_Ranged.Fire_Blast.Flares"_s);
+        // The second one counts up the toast of the first.
+        ASSERT_EQ(store.notifications()->rowCount(), 1);
+        EXPECT_EQ(store.notifications()->data(store.notifications()->index(0), NotificationService::MessageRole).toString(),
+            u"Build text not loaded: This is an older hex build code that the planner cannot read. Open it where it was made and save it as a build file (.mbd)."_s);
     }
     EXPECT_TRUE(QCoro::waitFor(store.mbdImporter().importText(u"  \n"_s + valid)));
     EXPECT_TRUE(position(0)->power()->label().isEmpty());
@@ -623,7 +632,8 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         return path;
     };
     const QString large = written(tooLarge);
-    const QString notJson = written("MxDz;1234");
+    const QString notJson = written("not a build");
+    const QString hexCode = written("|MxDz;1234;ABCD;HEX;|");
     const QString emptyObject = written("{}");
     const Case cases[] = {
         {"missing", QUrl::fromLocalFile(missing), u"cannot read "_s + missing + u": No such file or directory"_s},
@@ -631,6 +641,7 @@ TEST_F(MbdImportTest, ABuildFileThatIsNotImportedIsNotifiedAndLeavesTheBuildAsIt
         {"not on this computer", QUrl(u"https://example.org/build.mbd"_s), u"cannot read https://example.org/build.mbd"_s},
         {"too large", QUrl::fromLocalFile(large), large + u" is too large for a build file (more than 4 MiB)"_s},
         {"no JSON", QUrl::fromLocalFile(notJson), notJson + u" is no MBD build: The build text is no JSON"_s},
+        {"a hex build code", QUrl::fromLocalFile(hexCode), hexCode + u" is no MBD build: This is an older hex build code that the planner cannot read."_s},
         {"an empty object", QUrl::fromLocalFile(emptyObject), emptyObject + u" is no MBD build: The build text is an empty JSON object."_s},
     };
     NotificationService *notifications = store.notifications();
@@ -740,8 +751,8 @@ TEST_F(MbdImportTest, LevelsBoostersGradesAndStatIncludeReadBackAsTheFileWritesT
     EXPECT_EQ((std::tuple{first.ioLevel, first.relativeLevel, first.grade}), (std::tuple{29, u"PlusFive"_s, u"None"_s}));
     const MbdEnhancement second = *exported.powerEntries.at(0).slotEntries.at(1).enhancement;
     EXPECT_EQ((std::tuple{second.ioLevel, second.relativeLevel, second.grade}), (std::tuple{24, u"MinusOne"_s, u"SingleO"_s}));
-    EXPECT_TRUE(exported.powerEntries.at(0).statInclude);
-    EXPECT_FALSE(exported.powerEntries.at(2).statInclude);
+    EXPECT_EQ(exported.powerEntries.at(0).statInclude, true);
+    EXPECT_EQ(exported.powerEntries.at(2).statInclude, false);
 
     // And the text reads back as the same build.
     const QJsonObject again = mbdJsonStep(writeMbdText(exported)).build.value_or(QJsonObject());
@@ -776,4 +787,48 @@ TEST_F(MbdImportTest, LevelsAFileCannotMeanFallBackToTheDefaultsAndAreNoted)
         EXPECT_EQ(position(0)->enhancementSlots()->at(0)->enhancementLevel(), c.read);
         EXPECT_EQ(report.enhancementsResolved, 1) << "the enhancement is placed all the same";
     }
+}
+
+TEST_F(MbdImportTest, APowerWhoseSourceGivesNoIncludeInTotalsTakesWhatPlacingItGives)
+{
+    power(u"Pool.Flight.Hover"_s)->setKind(PowerKind::Toggle);
+    const auto included = [this](const QString &value) {
+        for (const BuildSlotEntry *entry : *store.buildSlots()) {
+            if (entry->power()->value() == value)
+                return entry->statInclude();
+        }
+        ADD_FAILURE() << "not placed: " << qPrintable(value);
+        return false;
+    };
+    const QString flares = u"Blaster_Ranged.Fire_Blast.Flares"_s;
+    const QString hover = u"Pool.Flight.Hover"_s;
+
+    struct Case {
+        const char *name;
+        std::optional<bool> flaresInFile;
+        std::optional<bool> hoverInFile;
+        bool flaresIncluded;
+        bool hoverIncluded;
+    };
+    const Case cases[] = {
+        {"a file without the flag: the click out, the toggle in", std::nullopt, std::nullopt, false, true},
+        {"a file that says: as it says", true, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        import(mbdFile(fireBlaster, {{flares, 1, {}, c.flaresInFile}, { hover, 4, {}, c.hoverInFile }}));
+        EXPECT_EQ(included(flares), c.flaresIncluded);
+        EXPECT_EQ(included(hover), c.hoverIncluded);
+    }
+
+    // The game's build text never says; neither does a build placed by hand.
+    ASSERT_TRUE(QCoro::waitFor(
+        store.mbdImporter().importText(u"Testy: Level 50 Science Class_Blaster\nLevel 1: Blaster_Ranged Fire_Blast Flares\nLevel 4: Pool Flight Hover\n"_s)));
+    EXPECT_FALSE(included(flares));
+    EXPECT_TRUE(included(hover));
+    store.emptyBuild();
+    store.assignPowerToBuildSlot(power(flares), position(0));
+    store.assignPowerToBuildSlot(power(hover), getBuildSlotByLevel(store.build(), 4, true));
+    EXPECT_FALSE(included(flares));
+    EXPECT_TRUE(included(hover));
 }

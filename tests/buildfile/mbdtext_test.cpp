@@ -28,6 +28,8 @@ MbdBuild smallBuild()
     MbdPowerEntry entry;
     entry.powerName = u"Blaster_Ranged.Fire_Blast.Flares"_s;
     entry.level = 1;
+    // As the export writes every entry: it always says.
+    entry.statInclude = false;
     MbdSlotEntry filled;
     filled.level = 1;
     MbdEnhancement piece;

@@ -171,7 +171,30 @@ TEST(ZarnoMbd, ExportPrintsTheBuildInEachTextFormAndRefusesAnUnknownOne)
     for (const QStringList &arguments : {QStringList{u"export"_s, u"--format"_s, u"html"_s, sample}, QStringList{u"export"_s, sample}}) {
         const ToolRun refused = runZarno(arguments);
         EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_TRUE(refused.errText().contains(u"usage: zarno export --format bbcode|markdown|text FILE"_s)) << qPrintable(refused.errText());
+        EXPECT_TRUE(refused.errText().contains(u"usage: zarno export --format bbcode|markdown|text|chunk FILE"_s)) << qPrintable(refused.errText());
+    }
+}
+
+TEST(ZarnoMbd, EverySampleExportedAsADataChunkReadsBackAsTheSameBuild)
+{
+    QTemporaryDir directory;
+    const auto exported = [&directory](const QString &in) {
+        const QString out = directory.filePath(u"exported.mbd"_s);
+        const ToolRun run = runZarno({u"convert"_s, in, out});
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errText());
+        QFile file(out);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    for (const QString &sample : sampleFiles()) {
+        SCOPED_TRACE(qPrintable(QFileInfo(sample).fileName()));
+        const ToolRun chunk = runZarno({u"export"_s, u"--format"_s, u"chunk"_s, sample});
+        ASSERT_EQ(chunk.exitCode, 0) << qPrintable(chunk.errText());
+        EXPECT_TRUE(chunk.outText().startsWith(u"|MBD;"_s)) << qPrintable(chunk.outText().left(100));
+        // As a player pastes it from a forum post into a file.
+        const QString post = directory.filePath(u"post.txt"_s);
+        writeFile(post, "[spoiler]Copy the data chunk below into a planner:\n" + chunk.out + "[/spoiler]\n");
+        EXPECT_EQ(exported(post), exported(sample));
     }
 }
 

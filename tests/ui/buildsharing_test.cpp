@@ -1,19 +1,26 @@
-// Builds shared as players share them, driven as a user drives the window: "Copy Build Text" of the
-// build text dialog through the accessibility tree, a file dropped on the window, Ctrl+V.
+// Builds shared as players share them, driven as a user drives the window: "Copy Build Text" and
+// "Copy Data Chunk" of the build text dialog through the accessibility tree, a file dropped on the
+// window, Ctrl+V, and the import report of a file with problems.
 
 #include "accessibledriver.h"
 #include "plannerwindowtest.h"
 
+#include "buildfile/datachunk.h"
 #include "buildtext/buildsheet.h"
 #include "buildtext/buildtextform.h"
 #include "character/powerassignment.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
@@ -96,6 +103,7 @@ TEST_F(BuildSharingTest, CopyBuildTextPutsTheChosenFormOnTheClipboard)
         {u"Markdown"_s, u"# Level 50 Technology Scrapper (Hero)\n"_s},
         {u"Plain Text"_s, u"Level 50 Technology Scrapper (Hero)\n====="_s},
         {u"MBD 3.5.5.7"_s, u"{\n  \"BuiltWith\""_s},
+        {u"Data Chunk"_s, u"|MBD;"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fileType.toStdString());
@@ -167,6 +175,92 @@ TEST_F(BuildSharingTest, CtrlVImportsTheGamesBuildTextOnTheClipboard)
         << lastToast().toStdString();
     EXPECT_EQ(m_store->archetypeModel()->value(), u"scrapper"_s);
     EXPECT_EQ(m_store->buildSlots()->at(0)->enhancementSlots()->at(0)->boost()->value(), u"Crafted_Hecatomb_A"_s);
+}
+
+TEST_F(BuildSharingTest, CopyDataChunkPutsTheBuildAsAChunkOnTheClipboard)
+{
+    ASSERT_TRUE(QCoro::waitFor(m_store->mbdImporter().importFile(QUrl::fromLocalFile(sample))).report);
+    AccessibleDriver driver(m_window);
+    ASSERT_TRUE(driver.press(u"Open Build"_s, QAccessible::Button));
+    ASSERT_TRUE(QTest::qWaitFor([&driver] {
+        return driver.exists(u"Copy Data Chunk"_s, QAccessible::Button);
+    }));
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(driver.press(u"Copy Data Chunk"_s, QAccessible::Button));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(u"|MBD;"_s)) << copied.left(100).toStdString();
+    const DataChunkRead read = readDataChunk(copied);
+    ASSERT_TRUE(read.json) << read.error.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(*read.json), QJsonDocument::fromJson(m_store->mbdText().toUtf8()));
+    EXPECT_EQ(lastToast(), u"positive: Data chunk copied to the clipboard"_s);
+}
+
+TEST_F(BuildSharingTest, CtrlVImportsADataChunkInsideAForumPost)
+{
+    QFile file(sample);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QGuiApplication::clipboard()->setText(
+        u"Here is my Dark/Shield, copy the chunk into a planner:\n[spoiler=Build]\n"_s + writeDataChunk(file.readAll()) + u"[/spoiler]\nHave fun!\n"_s);
+    QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return placedPowers() == 24;
+        },
+        30000))
+        << lastToast().toStdString();
+    EXPECT_EQ(m_store->archetypeModel()->value(), u"scrapper"_s);
+}
+
+TEST_F(BuildSharingTest, AFileWithProblemsShowsTheImportReportUntilDismissed)
+{
+    QFile file(sample);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject build = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray entries = build.value(u"PowerEntries"_s).toArray();
+    for (const QString &unknown : {u"Pool.Nothing.Nope"_s, u"Epic.Nothing.Else"_s})
+        entries.append(QJsonObject{{u"PowerName"_s, unknown}, {u"Level"_s, 49}});
+    build.insert(u"PowerEntries"_s, entries);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(u"with problems.mbd"_s);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(QJsonDocument(build).toJson());
+    written.close();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    drop(data);
+    AccessibleDriver driver(m_window);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&driver] {
+            return driver.exists(u"Import Report"_s, QAccessible::Dialog);
+        },
+        30000))
+        << lastToast().toStdString();
+    const QStringList expected{u"Unknown Power Pool.Nothing.Nope"_s, u"Unknown Power Epic.Nothing.Else"_s};
+    for (const QString &entry : expected) {
+        EXPECT_TRUE(QTest::qWaitFor([&driver, &entry] {
+            return driver.exists(entry, QAccessible::ListItem);
+        })) << entry.toStdString();
+    }
+    EXPECT_EQ(placedPowers(), 24);
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(driver.press(u"Copy Report"_s, QAccessible::Button));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, m_store->importReport()->text());
+    for (const QString &entry : expected)
+        EXPECT_TRUE(copied.contains(entry + u'\n')) << copied.toStdString();
+
+    ASSERT_TRUE(driver.press(u"CANCEL"_s, QAccessible::Button));
+    ASSERT_TRUE(QTest::qWaitFor([&driver] {
+        return !driver.exists(u"Import Report"_s, QAccessible::Dialog);
+    }));
+    ASSERT_TRUE(driver.press(u"Show Import Report"_s, QAccessible::Button));
+    ASSERT_TRUE(QTest::qWaitFor([&driver] {
+        return driver.exists(u"Import Report"_s, QAccessible::Dialog);
+    }));
+    EXPECT_TRUE(driver.exists(expected.first(), QAccessible::ListItem));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "buildsession.h"
 #include "command.h"
 
+#include "buildfile/datachunk.h"
 #include "buildtext/buildsheet.h"
 #include "buildtext/buildtextform.h"
 
@@ -15,13 +16,14 @@ namespace zarno::cli {
 
 int runExport(const QStringList &arguments)
 {
-    const QString usage = u"usage: zarno export --format %1 FILE"_s.arg(buildTextFormKeys().join(u'|'));
+    const QString usage = u"usage: zarno export --format %1 FILE"_s.arg((buildTextFormKeys() << dataChunkFormatKey.toString()).join(u'|'));
     if (arguments.size() != 3 || arguments.at(0) != u"--format") {
         printError(usage);
         return ExitUsage;
     }
+    const bool chunk = arguments.at(1) == dataChunkFormatKey;
     const std::optional<BuildTextForm> form = buildTextFormNamed(arguments.at(1));
-    if (!form || buildTextFormKey(*form) != arguments.at(1)) {
+    if (!chunk && (!form || buildTextFormKey(*form) != arguments.at(1))) {
         printError(u"zarno: unknown format \"%1\"; "_s.arg(arguments.at(1)) + usage);
         return ExitUsage;
     }
@@ -33,8 +35,13 @@ int runExport(const QStringList &arguments)
         printError(notice);
 
     PlannerStore &store = session.store();
-    const BuildSheet sheet = makeBuildSheet(store.selection(), store.build(), store.catalogue(), QFileInfo(path).completeBaseName());
     QTextStream out(stdout);
+    if (chunk) {
+        store.createMBDObject();
+        out << store.dataChunk();
+        return ExitSuccess;
+    }
+    const BuildSheet sheet = makeBuildSheet(store.selection(), store.build(), store.catalogue(), QFileInfo(path).completeBaseName());
     out << writeBuildText(*form, sheet);
     return ExitSuccess;
 }

@@ -29,8 +29,8 @@ constexpr Command commands[] = {
     {u"show", u"FILE", u"import the MBD build FILE and print it, one line per position", runShow},
     {u"totals", u"[--json] FILE", u"import the MBD build FILE and print its totals and each power's figures (--json: one JSON object)", runTotals},
     {u"convert", u"IN OUT", u"import the MBD build IN and write the planner's own export of it to OUT", runConvert},
-    {u"export", u"--format bbcode|markdown|text FILE",
-        u"import the build FILE and print it as players share it: forum BBCode, Markdown for Discord and Reddit, plain text", runExport},
+    {u"export", u"--format bbcode|markdown|text|chunk FILE",
+        u"import the build FILE and print it as players share it: forum BBCode, Markdown for Discord and Reddit, plain text, the data chunk", runExport},
     {u"stats", u"[--mode 1|-1]", u"run the start-up load on the carried data (mode 1 reads everything) and print what it loaded", runStats},
 };
 

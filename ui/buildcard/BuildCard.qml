@@ -17,9 +17,12 @@ ExpansionPanel {
     property string openBuildText
     /** @brief The upload dialog is shown (outside the desktop host only). */
     property bool uploadBuild: false
+    /** @brief The import report is shown: after an import that reported something, and on request. */
+    property bool showImportReport: false
     /** @brief The dialogs, once first shown. */
     property BuildTextDialog buildTextDialog: null
     property UploadDialog uploadDialog: null
+    property ImportReport importReport: null
     /** @brief Size of the window, for the width steps and the body's height. */
     property int windowWidth: Window.width
     property int windowHeight: Window.height
@@ -136,6 +139,23 @@ ExpansionPanel {
         onClicked: root.uploadBuildFile()
     }
 
+    ToolbarButton {
+        objectName: "showImportReportButton"
+        glyph: "report"
+        tooltip: qsTr("Show Import Report")
+        enabled: PlannerStore.importReport.count > 0
+        Accessible.name: "Show Import Report"
+        onClicked: root.showImportReport = true
+    }
+
+    Connections {
+        target: PlannerStore.importReport
+
+        function onReported() {
+            root.showImportReport = true
+        }
+    }
+
     body: ScrollView {
         id: bodyView
 
@@ -185,6 +205,10 @@ ExpansionPanel {
         if (uploadBuild && !uploadDialog)
             uploadDialog = uploadDialogComponent.createObject(root)
     }
+    onShowImportReportChanged: {
+        if (showImportReport && !importReport)
+            importReport = importReportComponent.createObject(root)
+    }
 
     Component {
         id: buildTextDialogComponent
@@ -196,6 +220,15 @@ ExpansionPanel {
             onDismissed: root.openBuild = false
             // Another file type shows the build in that form.
             onFileTypeChosen: root.openBuildText = PlannerStore.exportText
+        }
+    }
+
+    Component {
+        id: importReportComponent
+
+        ImportReport {
+            visible: root.showImportReport
+            onDismissed: root.showImportReport = false
         }
     }
 

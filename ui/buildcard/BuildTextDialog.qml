@@ -7,8 +7,8 @@ import Zarno
 
 /**
  * The build text dialog: the current build as MBD text, which the user may copy or replace and load
- * back with "Update", or as forum, Markdown or plain text to share, which "Copy Build Text" puts on
- * the clipboard. It fills the window and closes only through its buttons.
+ * back with "Update", or as forum, Markdown or plain text or a data chunk to share, which "Copy Build
+ * Text" puts on the clipboard; "Copy Data Chunk" puts the build's data chunk there whatever the type. It fills the window and closes only through its buttons.
  */
 ModalDialog {
     id: root
@@ -169,6 +169,38 @@ ModalDialog {
             onClicked: {
                 Clipboard.text = root.text
                 PlannerStore.notify(NotificationKind.Positive, qsTr("Build text copied to the clipboard"))
+            }
+        },
+
+        Button {
+            objectName: "copyDataChunkButton"
+            flat: true
+            text: qsTr("Copy Data Chunk")
+            Accessible.role: Accessible.Button
+            Accessible.name: "Copy Data Chunk"
+            Activation.onActivated: clicked()
+            contentItem: Row {
+                spacing: 6
+
+                Glyph {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "content_copy"
+                    font.pixelSize: Theme.smallIconPixelSize
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Copy Data Chunk")
+                    color: Theme.text
+                    font.weight: Font.Medium
+                    font.capitalization: Font.AllUppercase
+                }
+            }
+            // The chunk of the build as it stands, whatever file type the text shows.
+            onClicked: {
+                PlannerStore.createMBDObject()
+                Clipboard.text = PlannerStore.dataChunk()
+                PlannerStore.notify(NotificationKind.Positive, qsTr("Data chunk copied to the clipboard"))
             }
         },
 
