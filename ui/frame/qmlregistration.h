@@ -165,6 +165,14 @@ struct TotalsGroupModelForeign {
     QML_UNCREATABLE("The totals own their groups")
 };
 
+/// What the last import reported, reached as PlannerStore.importReport.
+struct ImportReportModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zarno::ImportReportModel)
+    QML_NAMED_ELEMENT(ImportReportModel)
+    QML_UNCREATABLE("The store owns the import report")
+};
+
 /**
  * @brief Makes @p store and @p host the instances the QML singletons hand out.
  * Call before the first engine loads the interface; both must outlive every engine.
