@@ -21,7 +21,7 @@ sed -e 's/ -fcoroutines//g' -e 's|"command": "[^ "]*ccache |"command": "|' \
 # when they are ours: the folders .clang-tidy names, below this repository's top, so that neither
 # generated code in the build folders nor system headers are checked.
 mapfile -t sources < <(git ls-files '*.cpp' | grep -v '^tests/fuzz/')
-header_filter="^$PWD/(appstate|bench|buildfile|catalogue|character|data|host|setbonuses|tests|tools|totals|ui)/([a-z_]+/)?[a-z_]+\.h\$"
+header_filter="^$PWD/(appstate|bench|buildfile|catalogue|character|data|document|host|setbonuses|tests|tools|totals|ui)/([a-z_]+/)?[a-z_]+\.h\$"
 scripts/clang-tidy-cached.py "$tidy_dir" "$build_dir" "$header_filter" "${sources[@]/#/$PWD/}" >"$tidy_dir/report" 2>&1 || {
     grep -E 'warning:|error:|no compile command|not built' "$tidy_dir/report" | sort -u
     exit 1
