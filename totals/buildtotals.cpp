@@ -1,5 +1,7 @@
 #include "totals/buildtotals.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zarno {
@@ -14,6 +16,12 @@ QString defenseTypeKey(int type)
 QString damageTypeKey(int type)
 {
     return defenseTypeKey(type);
+}
+
+int damageTypeOf(QStringView attrib)
+{
+    const auto found = std::ranges::find(damageAttribs, attrib);
+    return found == damageAttribs.end() ? -1 : int(found - damageAttribs.begin());
 }
 
 double BuildTotals::setFigure(const QString &key, double value)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -20,6 +21,12 @@ inline constexpr int damageTypeCount = int(DamageType::Count);
 [[nodiscard]] QString defenseTypeKey(int type);
 /// "smashing", ... "toxic"
 [[nodiscard]] QString damageTypeKey(int type);
+
+/// The attribs that deal and buff each damage type, in the order of DamageType.
+inline constexpr std::array<QStringView, damageTypeCount> damageAttribs
+    = {u"Smashing_Dmg", u"Lethal_Dmg", u"Fire_Dmg", u"Cold_Dmg", u"Energy_Dmg", u"Negative_Energy_Dmg", u"Psionic_Dmg", u"Toxic_Dmg"};
+/// The DamageType of @p attrib ("Fire_Dmg"), or -1 where it is none.
+[[nodiscard]] int damageTypeOf(QStringView attrib);
 
 /** @brief A proc slotted in a power: its chance per activation and the damage that chance is worth. */
 struct ProcFigures {

@@ -13,15 +13,6 @@ namespace zarno {
 
 namespace {
 
-constexpr QStringView damageAttribs[damageTypeCount]
-    = {u"Smashing_Dmg", u"Lethal_Dmg", u"Fire_Dmg", u"Cold_Dmg", u"Energy_Dmg", u"Negative_Energy_Dmg", u"Psionic_Dmg", u"Toxic_Dmg"};
-
-int damageTypeOf(const QString &attrib)
-{
-    const auto found = std::ranges::find(damageAttribs, QStringView(attrib));
-    return found == std::end(damageAttribs) ? -1 : int(found - std::begin(damageAttribs));
-}
-
 /// One at the start and one each period up to and including the expiry: a tick that falls on the
 /// expiry lands (Ignite's 5.5 s at 0.25 s is 23 ticks). Durations of the data lie just past a
 /// multiple ("0.91 seconds" at 0.3 s), so that rounding never costs the last tick.

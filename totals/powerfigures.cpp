@@ -11,9 +11,6 @@ namespace zarno {
 
 namespace {
 
-constexpr QStringView damageAttribs[damageTypeCount]
-    = {u"Smashing_Dmg", u"Lethal_Dmg", u"Fire_Dmg", u"Cold_Dmg", u"Energy_Dmg", u"Negative_Energy_Dmg", u"Psionic_Dmg", u"Toxic_Dmg"};
-
 DamageContext damageContextOf(const PowerFiguresContext &context)
 {
     ExpressionContext expressions;

@@ -24,8 +24,6 @@ namespace {
 
 constexpr QStringView defenseAttribs[defenseTypeCount]
     = {u"Smashing", u"Lethal", u"Fire", u"Cold", u"Energy", u"Negative_Energy", u"Psionic", u"Toxic", u"Melee", u"Ranged", u"Area"};
-constexpr QStringView damageAttribs[damageTypeCount]
-    = {u"Smashing_Dmg", u"Lethal_Dmg", u"Fire_Dmg", u"Cold_Dmg", u"Energy_Dmg", u"Negative_Energy_Dmg", u"Psionic_Dmg", u"Toxic_Dmg"};
 
 int indexOf(std::span<const QStringView> names, const QString &attrib)
 {
@@ -65,10 +63,10 @@ struct Sums {
                 recovery += value;
             }
         } else if (aspect == u"Resistance") {
-            if (const int type = indexOf(damageAttribs, attrib); type >= 0)
+            if (const int type = damageTypeOf(attrib); type >= 0)
                 resistance[type] += value;
         } else if (aspect == u"Strength") {
-            if (const int type = indexOf(damageAttribs, attrib); type >= 0)
+            if (const int type = damageTypeOf(attrib); type >= 0)
                 damage[type] += value;
             else if (attrib == u"RechargeTime")
                 recharge += value;
@@ -106,7 +104,7 @@ double valueOf(const EffectTemplate &effect, const Context &context)
 bool dealsDamage(const EffectTemplate &effect)
 {
     return effect.aspect == u"Absolute" && std::ranges::any_of(effect.attribs, [](const QString &attrib) {
-        return indexOf(damageAttribs, attrib) >= 0;
+        return damageTypeOf(attrib) >= 0;
     });
 }
 
@@ -299,7 +297,7 @@ PlacedPower placedPowerOf(const Power &power, const BuildSlotEntry *position, co
                     }
                 }
             } else if (onCaster && effect.aspect == u"Resistance") {
-                if (const int type = indexOf(damageAttribs, attrib); type >= 0) {
+                if (const int type = damageTypeOf(attrib); type >= 0) {
                     figures.baseResistance[type] += value;
                     figures.resistance[type] += value * (1.0 + strength);
                 }

@@ -3,6 +3,7 @@
 #include "catalogue/pathrules.h"
 #include "character/build.h"
 #include "tests/loadtesting.h"
+#include "tests/totals/smallbuild.h"
 #include "totals/powerdamage.h"
 #include "totals/procchance.h"
 #include "totals/totalscalculator.h"
@@ -63,24 +64,6 @@ Boost *pieceFromFile(const QString &power, const QString &label)
     boost->setEffects(resultOf(carried().source.getPowerFile(paths::powerFile(power))).effects);
     return boost;
 }
-
-struct SmallBuild {
-    Build build;
-
-    BuildSlotEntry *place(Power *power, const QList<Boost *> &enhancements = {})
-    {
-        auto *position = new BuildSlotEntry(&build);
-        position->setLevel(1);
-        position->setPower(power);
-        for (Boost *boost : enhancements) {
-            auto *slot = new EnhancementSlot(-1, &build);
-            slot->setBoost(boost);
-            position->enhancementSlots()->append(slot);
-        }
-        build.buildSlots.append(position);
-        return position;
-    }
-};
 
 PowerFigures figuresOf(const BuildTotals &totals, const QString &power)
 {

@@ -3,6 +3,7 @@
 #include "character/build.h"
 #include "character/incarnates.h"
 #include "tests/loadtesting.h"
+#include "tests/totals/smallbuild.h"
 #include "totals/enhancement.h"
 #include "totals/totalscalculator.h"
 
@@ -54,25 +55,6 @@ Boost *generic(const QString &label)
 {
     return labelled(carried().catalogue.genericBoosts, label);
 }
-
-/// A build of the given powers, each with the given enhancements in its slots.
-struct SmallBuild {
-    Build build;
-
-    BuildSlotEntry *place(Power *power, const QList<Boost *> &enhancements = {})
-    {
-        auto *position = new BuildSlotEntry(&build);
-        position->setLevel(1);
-        position->setPower(power);
-        for (Boost *boost : enhancements) {
-            auto *slot = new EnhancementSlot(-1, &build);
-            slot->setBoost(boost);
-            position->enhancementSlots()->append(slot);
-        }
-        build.buildSlots.append(position);
-        return position;
-    }
-};
 
 const PowerFigures *figuresOf(const BuildTotals &totals, const QString &power)
 {

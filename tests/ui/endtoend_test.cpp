@@ -2,7 +2,7 @@
 // drives them: the setup view's selects, the powerset cards' power icons, the build card's pills,
 // slot menus, export, "New Build" and upload.
 
-#include "accessibledriver.h"
+#include "accessiblesteps.h"
 #include "host/bundleassets.h"
 #include "hostfiledialog.h"
 #include "plannerwindowtest.h"
@@ -49,26 +49,13 @@ protected:
     /// Waits until a visible control of that name (and role) exists, then presses it.
     void press(const QString &name, int role = AccessibleDriver::anyRole)
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return m_driver->exists(name, role);
-            },
-            10000))
-            << "no control " << name.toStdString();
-        ASSERT_TRUE(m_driver->press(name, role)) << "cannot press " << name.toStdString();
+        pressWhenShown(*m_driver, name, role);
     }
 
     /// Opens the select by its name and chooses the option of that label.
     void choose(const QString &select, const QString &option)
     {
-        press(select, QAccessible::ComboBox);
-        press(option, QAccessible::ListItem);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !m_driver->exists(option, QAccessible::ListItem);
-            },
-            5000))
-            << "the list closes";
+        chooseOption(*m_driver, select, option);
     }
 
     /// Presses @p button and chooses @p path in the file dialog it opens.
@@ -92,14 +79,7 @@ protected:
     /// Opens the menu of the enhancement slot @p slot and chooses the enhancement of that caption.
     void chooseEnhancement(const QString &slot, const QString &caption)
     {
-        press(slot, QAccessible::Button);
-        press(caption, QAccessible::Button);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !m_driver->exists(caption, QAccessible::Button);
-            },
-            5000))
-            << "the menu closes";
+        pressInSlotMenu(*m_driver, slot, caption);
     }
 
     /// What the build card shows of every position: its name, its power and its slots with their enhancements.

@@ -3,7 +3,7 @@
 // editor of the build, worked through the tree, as one step that undoes, marks the title modified and
 // is kept for a planner killed after it.
 
-#include "accessibledriver.h"
+#include "accessiblesteps.h"
 #include "appstate/sessionkeeper.h"
 #include "document/buildhistory.h"
 #include "plannerwindowtest.h"
@@ -157,37 +157,19 @@ public:
     /// Waits until a visible control of that name (and role) exists, then presses it.
     void press(const QString &name, int role = AccessibleDriver::anyRole)
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return m_driver->exists(name, role);
-            },
-            10000))
-            << "no control " << name.toStdString();
-        ASSERT_TRUE(m_driver->press(name, role)) << "cannot press " << name.toStdString();
+        pressWhenShown(*m_driver, name, role);
     }
 
     /// Opens the select by its name and chooses the option of that label.
     void choose(const QString &select, const QString &option)
     {
-        press(select, QAccessible::ComboBox);
-        press(option, QAccessible::ListItem);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !m_driver->exists(option, QAccessible::ListItem);
-            },
-            5000));
+        chooseOption(*m_driver, select, option);
     }
 
     /// Opens the menu of the enhancement slot @p slot and presses its button @p button.
     void pressInSlotMenu(const QString &slot, const QString &button)
     {
-        press(slot, QAccessible::Button);
-        press(button, QAccessible::Button);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !m_driver->exists(button, QAccessible::Button);
-            },
-            5000));
+        ::pressInSlotMenu(*m_driver, slot, button);
     }
 
     /// Opens the panel @p title unless it is open.
