@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogueloader.h"
 
+#include "catalogue/bundle.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/datasource.h"
 #include "catalogue/logging.h"
@@ -38,6 +39,13 @@ QString entityFile(const QString &lowerCaseName)
     return u"/json/homecoming/entities/"_s + lowerCaseName + u".json"_s;
 }
 
+/// Whether @p bundle holds the file of @p path, a path of ours ("/json/..."): its key is the path
+/// without the leading "/".
+bool holds(const Bundle &bundle, const QString &path)
+{
+    return bundle.contains(QStringView(path).sliced(1));
+}
+
 } // namespace
 
 QCoro::Task<> CatalogueLoader::fetchCarried(PowerEffects effects)
@@ -53,8 +61,13 @@ QCoro::Task<> CatalogueLoader::fetchCarried(PowerEffects effects)
         if (m_carriedAsked.contains(u"entity:"_s + key))
             continue;
         m_carriedAsked.insert(u"entity:"_s + key);
+        const QString path = entityFile(key);
+        if (!holds(m_source.bundle(), path)) {
+            m_catalogue.unreadCarried.append(name);
+            continue;
+        }
         try {
-            const QJsonDocument file = co_await m_source.get(entityFile(key), entityMembers);
+            const QJsonDocument file = co_await m_source.get(path, entityMembers);
             const QJsonObject defaults = file.object().value(u"defaults").toObject();
             CarriedEntity entity;
             entity.displayName = defaults.value(u"display_class_name").toString();
@@ -80,12 +93,18 @@ QCoro::Task<> CatalogueLoader::fetchCarried(PowerEffects effects)
         if (m_catalogue.findPower(key) || m_carriedAsked.contains(key))
             continue;
         m_carriedAsked.insert(key);
+        // The export left out a few powers and entities that only other entities reach: they are
+        // noted without a read, which would report each as a miss on every start.
+        const QString path = paths::powerFile(name);
+        if (!holds(m_source.bundle(), path)) {
+            m_catalogue.unreadCarried.append(name);
+            continue;
+        }
         try {
-            PowerFileValues file = co_await m_source.getPowerFile(paths::powerFile(name));
+            PowerFileValues file = co_await m_source.getPowerFile(path);
             m_catalogue.carriedPowers.insert(key, file.effects);
             co_await fetchCarried(std::move(file.effects));
         } catch (const DataSourceError &error) {
-            // The export left out a few powers and entities that only other entities reach.
             m_catalogue.unreadCarried.append(name);
             qCDebug(catalogueLog).noquote() << error.what();
         }

@@ -150,21 +150,22 @@ TEST(FullLoad, ModeOneLoadsTheWholeCarriedCatalogue)
     // 5,502 files of the data set (the set bonus table among them; 752 of them incarnates and
     // accolades) and the two tables of our own; the index and the 79 power files of the special
     // enhancements; then the power files whose effects the totals read: the 26 generic types'
-    // inventions, the 1,231 set pieces and the 207 set bonus powers that may count; and the 1,580
-    // powers, entities and entity classes that the loaded powers reach through redirects and created entities.
-    EXPECT_EQ(load.source.readCount(), 5504 + 80 + 26 + 1231 + 207 + 1580);
+    // inventions, the 1,231 set pieces and the 207 set bonus powers that may count; and the 1,387
+    // powers, entities and entity classes that the loaded powers reach through redirects and created
+    // entities (the 193 more they name, the lore pets' powers among them, are not in the data set).
+    EXPECT_EQ(load.source.readCount(), 5504 + 80 + 26 + 1231 + 207 + 1387);
     EXPECT_EQ(load.lastMessages.value(0), u"Loading is Pau!"_s);
 
     // Everything the full download would read is loaded already.
     ASSERT_FALSE(runToEnd(load.store.loadSequence().fetchDatabaseAgain()).failed);
-    EXPECT_EQ(load.source.readCount(), 5504 + 80 + 26 + 1231 + 207 + 1580);
+    EXPECT_EQ(load.source.readCount(), 5504 + 80 + 26 + 1231 + 207 + 1387);
 }
 
 TEST(FullLoad, ReadingAheadReadsEachFileOnceAndLoadsTheSameCatalogue)
 {
     CarriedLoad load(1, Start::ReadAhead);
     ASSERT_FALSE(load.outcome.failed) << qPrintable(load.outcome.failure);
-    EXPECT_EQ(load.source.readCount(), 5504 + 80 + 26 + 1231 + 207 + 1580);
+    EXPECT_EQ(load.source.readCount(), 5504 + 80 + 26 + 1231 + 207 + 1387);
     EXPECT_EQ(load.source.workerReadCount(), load.source.readCount()) << "a file read ahead was read again, or never taken";
 
     qsizetype powersLoaded = 0;

@@ -34,8 +34,8 @@ StatsRun runStats(const QStringList &arguments)
 
 } // namespace
 
-// Mode -1 reads 684 files (15 of them the incarnates' and accolades' indexes, 80 the special enhancements' index and power files, 26 the generic types'
-// inventions); the full load with mode 1 is the default and the load test's business.
+// Mode -1 reads 884 files (15 of them the incarnates' and accolades' indexes, 80 the special enhancements' index and power files, 26 the generic types'
+// inventions, 200 the powers, entities and classes that the loaded powers reach); the full load with mode 1 is the default and the load test's business.
 TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
 {
     const StatsRun run = runStats({u"--mode"_s, u"-1"_s});
@@ -52,7 +52,7 @@ TEST(ZarnoStats, PrintsWhatTheStartupLoadRead)
         {u"sets_loaded"_s, u"0"_s},
         {u"pieces"_s, u"0"_s},
         {u"pools"_s, u"15"_s},
-        {u"reads"_s, u"684"_s},
+        {u"reads"_s, u"884"_s},
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(run.values.value(it.key()), it.value()) << qPrintable(it.key());
