@@ -76,11 +76,11 @@ QCoro::Task<> CatalogueLoader::fetchCarried(PowerEffects effects)
                 entity.powers.append(power.toString());
             powers += entity.powers;
             const QString className = entity.className;
-            m_catalogue.carriedEntities.insert(key, std::move(entity));
+            m_catalogue.carriedEntities.emplace(key, std::move(entity));
             if (!className.isEmpty() && !m_carriedAsked.contains(u"class:"_s + className)) {
                 m_carriedAsked.insert(u"class:"_s + className);
                 ArchetypeFileValues values = co_await m_source.getArchetypeFile(paths::archetypeFile(className), classMembers);
-                m_catalogue.classTables.insert(className, std::move(values.tables));
+                m_catalogue.classTables.emplace(className, std::move(values.tables));
             }
         } catch (const DataSourceError &error) {
             m_catalogue.unreadCarried.append(name);
