@@ -62,7 +62,8 @@ struct MbdPowerEntry {
     QString powerName;
     int level = 0;
     /// Whether the power counts for totals; nothing where the file does not say ("StatInclude" absent,
-    /// the game's build text): the import then takes includedInTotalsByDefault() (totalsinclusion.h).
+    /// the game's build text): the import then takes includedInTotalsByDefault() (totalsinclusion.h),
+    /// and the writer leaves the member out.
     std::optional<bool> statInclude;
     bool procInclude = false;
     int variableValue = 0;

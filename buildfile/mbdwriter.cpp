@@ -186,8 +186,11 @@ void writePowerEntry(JsonTextWriter &writer, const MbdPowerEntry &entry)
     writer.writeString(entry.powerName);
     writer.member(u"Level");
     writer.writeInt(entry.level);
-    writer.member(u"StatInclude");
-    writer.writeBool(entry.statInclude.value_or(false));
+    // A record read from a file that left it out stays without it, so that it reads back the same.
+    if (entry.statInclude) {
+        writer.member(u"StatInclude");
+        writer.writeBool(*entry.statInclude);
+    }
     writer.member(u"ProcInclude");
     writer.writeBool(entry.procInclude);
     writer.member(u"VariableValue");

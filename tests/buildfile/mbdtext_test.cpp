@@ -275,7 +275,10 @@ TEST(MbdReaderTest, ToleratesWrongTypesEverywhere)
 
 TEST(MbdReaderTest, ReadsBackWhatTheWriterWrote)
 {
-    const MbdBuild written = smallBuild();
+    MbdBuild written = smallBuild();
+    MbdPowerEntry unsaid = written.powerEntries.first();
+    unsaid.statInclude.reset();
+    written.powerEntries.append(unsaid);
     const MbdBuild read = readMbdBuild(parsed(writeMbdText(written)));
     EXPECT_EQ(read.characterClass, written.characterClass);
     EXPECT_EQ(read.powerSets, written.powerSets);
