@@ -8,6 +8,7 @@ cache folder; paths in the repository are hashed relative to its top, so that cl
 folders share the cache as they share ccache's.
 
 Usage: clang-tidy-cached.py TIDY_DIR BUILD_DIR HEADER_FILTER SOURCE...
+The clang-tidy it runs is CLANG_TIDY, clang-tidy-22 by default.
 TIDY_DIR holds the compile commands clang-tidy reads; BUILD_DIR is the Ninja build, built just now,
 whose dependency lists say what each unit includes.
 """
@@ -22,6 +23,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 root = Path.cwd()
+clang_tidy = os.environ.get("CLANG_TIDY", "clang-tidy-22")
 cache_dir = Path(os.environ.get("ZARNO_TIDY_CACHE", Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "zarno-clang-tidy"))
 
 
@@ -81,7 +83,7 @@ def main() -> int:
     tidy_entries = read_entries(tidy_dir)
     build_entries = read_entries(build_dir)
     dependencies = ninja_dependencies(build_dir)
-    version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
+    version = subprocess.run([clang_tidy, "--version"], capture_output=True, text=True, check=True).stdout
     settings = "\0".join([version, (root / ".clang-tidy").read_text(), relative_to_root(header_filter)])
     cache_dir.mkdir(parents=True, exist_ok=True)
     jobs = os.cpu_count() or 1
@@ -97,7 +99,7 @@ def main() -> int:
         if (cache_dir / key).exists():
             return source, True, ""
         tidy = subprocess.run(
-            ["clang-tidy", "-quiet", "-p", tidy_dir, "-header-filter=" + header_filter, source], capture_output=True, text=True
+            [clang_tidy, "-quiet", "-p", tidy_dir, "-header-filter=" + header_filter, source], capture_output=True, text=True
         )
         if tidy.returncode == 0:
             (cache_dir / key).touch()

@@ -16,7 +16,9 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
     appstream desktop-file-utils
-    ccache clang-format clang-tidy
+    # clang-tidy 22 skips the system headers' syntax trees, which makes it several times faster than
+    # the distribution's default 14 on the same checks (docs/testing.md).
+    ccache clang-format clang-tidy-22
     # The fuzz target: clang and the libFuzzer runtime, which Debian packages apart.
     clang libclang-rt-dev
     "$@"
