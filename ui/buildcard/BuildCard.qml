@@ -91,6 +91,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "undoButton"
+        compact: root.headerCrowded
         glyph: "undo"
         tooltip: PlannerStore.history.undoText
         enabled: PlannerStore.history.canUndo
@@ -100,6 +101,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "redoButton"
+        compact: root.headerCrowded
         glyph: "redo"
         tooltip: PlannerStore.history.redoText
         enabled: PlannerStore.history.canRedo
@@ -109,6 +111,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "newBuildButton"
+        compact: root.headerCrowded
         glyph: "autorenew"
         tooltip: qsTr("New Build")
         Accessible.name: "New Build"
@@ -117,6 +120,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "exportBuildButton"
+        compact: root.headerCrowded
         glyph: "file_download"
         tooltip: qsTr("Export Build")
         Accessible.name: "Export Build"
@@ -125,6 +129,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "openBuildButton"
+        compact: root.headerCrowded
         glyph: "file_open"
         tooltip: qsTr("Open Build") + "\n" + qsTr("Copy Current or Paste New")
         Accessible.name: "Open Build"
@@ -133,6 +138,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "uploadBuildButton"
+        compact: root.headerCrowded
         glyph: "upload_file"
         tooltip: qsTr("Upload Build from File")
         Accessible.name: "Upload Build"
@@ -141,6 +147,7 @@ ExpansionPanel {
 
     ToolbarButton {
         objectName: "showImportReportButton"
+        compact: root.headerCrowded
         glyph: "report"
         tooltip: qsTr("Show Import Report")
         enabled: PlannerStore.importReport.count > 0

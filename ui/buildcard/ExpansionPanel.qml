@@ -26,6 +26,12 @@ Item {
     property alias body: bodyArea.data
     /** @brief The accessible name of the header toolbar. */
     property string toolbarName
+    /**
+     * @brief True when the whole title and the header's buttons at their full width do not fit
+     * side by side: the buttons then close up, so that the title is not cut short.
+     */
+    readonly property bool headerCrowded: headerBar.width < Theme.padding + Theme.spacing + titleMetrics.advanceWidth
+        + (headerControls.visibleChildren.length + 1) * (Theme.denseButtonSize + 6)
 
     implicitWidth: 300
     implicitHeight: headerBar.height + (expanded ? bodyArea.childrenRect.height : 0)
@@ -67,6 +73,8 @@ Item {
             spacing: 0
 
             Label {
+                id: titleLabel
+
                 Layout.fillWidth: true
                 text: root.title
                 color: Theme.text
@@ -74,6 +82,13 @@ Item {
                 font.pixelSize: Theme.toolbarTitlePixelSize
                 font.weight: Font.Normal
                 Accessible.ignored: true
+            }
+
+            TextMetrics {
+                id: titleMetrics
+
+                font: titleLabel.font
+                text: root.title
             }
 
             Row {
