@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the game's own build text through the reader and the import into a
 // small catalogue. Aborts when the reader fails without a reason, lets a power keep a level out of
-// range or more slots than it holds, when a text of the game's form that reads is not imported, or
+// range (a granted power's 0 aside) or more slots than it holds, when a text of the game's form that reads is not imported, or
 // when the import leaves the build unsound.
 
 #include "fixturestore.h"
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     for (const MbdPowerEntry &entry : read.build->powerEntries) {
-        if (entry.slotEntries.size() > maximumSlotsPerPosition || entry.level < 1 || entry.level > 50)
+        const bool levelInRange = entry.level == MbdPowerEntry::grantedLevel || (entry.level >= 1 && entry.level <= 50);
+        if (entry.slotEntries.size() > maximumSlotsPerPosition || !levelInRange)
             std::abort();
     }
 
