@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the game's own build text through the reader and the import into a
 // small catalogue. Aborts when the reader fails without a reason, lets a power keep a level out of
-// range (a granted power's 0 aside) or more slots than it holds, when a text of the game's form that reads is not imported, or
-// when the import leaves the build unsound.
+// range (a granted power's 0 aside) or more slots than it holds, when a text of the game's form that
+// reads is not imported, or when the import leaves the build unsound.
 
 #include "fixturestore.h"
 

@@ -31,7 +31,7 @@ Item {
      * side by side: the buttons then close up, so that the title is not cut short.
      */
     readonly property bool headerCrowded: headerBar.width < Theme.padding + Theme.spacing + titleMetrics.advanceWidth
-        + (headerControls.visibleChildren.length + 1) * (Theme.denseButtonSize + 6)
+        + (headerControls.visibleChildren.length + 1) * toggle.implicitWidth
 
     implicitWidth: 300
     implicitHeight: headerBar.height + (expanded ? bodyArea.childrenRect.height : 0)

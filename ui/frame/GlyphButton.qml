@@ -10,12 +10,14 @@ ToolButton {
 
     /** @brief The Material glyph shown. */
     property string glyph
+    /** @brief Without the margin beside the round face, where a toolbar is short of room. */
+    property bool compact: false
 
     text: glyph
     font.family: Theme.iconFontFamily
     font.pixelSize: Theme.iconPixelSize
     font.capitalization: Font.MixedCase
-    implicitWidth: Theme.denseButtonSize + 6
+    implicitWidth: Theme.denseButtonSize + (compact ? 0 : 6)
     implicitHeight: Theme.denseButtonSize + 6
     padding: 0
 }
